@@ -1,0 +1,26 @@
+# Short cuts over CMake. Each target first sets up whatever the machine lacks.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find include src tests examples bench -name '*.h' -o -name '*.c' -o -name '*.cpp' 2>/dev/null)
+
+.PHONY: all setup release checked test format check-format clean
+
+all: release
+
+setup:
+	@tools/setup
+
+release checked: setup
+	@test -e build/$@/build.ninja || cmake --preset $@
+	cmake --build --preset $@
+
+test: release checked
+	ctest --preset checked -j $(JOBS)
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+check-format: setup
+	@clang-format --dry-run --Werror $(SOURCES) || { echo "Run 'make format'." >&2; exit 1; }
+
+clean:
+	rm -rf build

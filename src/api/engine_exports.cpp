@@ -1,0 +1,7 @@
+#include "quilvo.h"
+
+int WINAPI Quilvo_GetLastError() {
+    return 0;
+}
+
+void WINAPI UnstallQuilvo() {}

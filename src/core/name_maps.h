@@ -1,0 +1,93 @@
+// Maps keyed by name, compared byte for byte: CNameListMap keeps its order, CNameHashMap is for large tables.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <forward_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/lists.h"
+#include "core/ref_string.h"
+
+namespace quilvo {
+
+template <class Value>
+using CNameListMap = CPointerList<CRefString, Value>;
+
+constexpr std::uint32_t HashName(std::string_view name) {
+    std::uint32_t hash = 0;
+    for (auto character = name.rbegin(); character != name.rend(); ++character) {
+        hash = hash * 33 + static_cast<std::uint32_t>(static_cast<signed char>(*character));
+    }
+    return hash;
+}
+
+// A chained hash table of pointers, plain or smart. A null value counts as absent.
+template <class Pointer>
+class CNameHashMap {
+public:
+    explicit CNameHashMap(int bucketCount = 0) { InitHashTable(bucketCount); }
+
+    // Empties the map. Without buckets it holds nothing.
+    void InitHashTable(int bucketCount) { buckets_ = std::vector<Chain>(std::max(bucketCount, 0)); }
+
+    // What the name's pointer points to, or null.
+    auto* Lookup(const CRefString& name) const {
+        const NameHashNode* node = Find(name);
+        return node ? std::to_address(node->value) : nullptr;
+    }
+
+    // Refuses a name that is taken.
+    bool Insert(const CRefString& name, Pointer value) {
+        if (buckets_.empty() || Lookup(name)) return false;
+        buckets_[BucketOf(name)].push_front({name, std::move(value)});
+        return true;
+    }
+
+    // Takes the name out of the map and hands its pointer over; null when it is absent.
+    Pointer Extract(const CRefString& name) {
+        if (!Lookup(name)) return {};
+        Chain& chain = buckets_[BucketOf(name)];
+        Pointer value = std::move(std::ranges::find(chain, name, &NameHashNode::key)->value);
+        chain.remove_if([name](const NameHashNode& node) { return node.key == name; });
+        return value;
+    }
+
+    int GetCount() const {
+        int count = 0;
+        for (const Chain& chain : buckets_) count += std::ranges::distance(chain);
+        return count;
+    }
+
+    // Counts from the last bucket to the first; empty for an index out of range.
+    CRefString GetKeyAt(int index) const {
+        for (auto chain = buckets_.rbegin(); chain != buckets_.rend() && index >= 0; ++chain) {
+            for (const NameHashNode& node : *chain) {
+                if (index-- == 0) return node.key;
+            }
+        }
+        return {};
+    }
+
+private:
+    struct NameHashNode {
+        CRefString key;
+        Pointer value;
+    };
+    using Chain = std::forward_list<NameHashNode>;
+
+    size_t BucketOf(const CRefString& name) const { return HashName(name.View()) % buckets_.size(); }
+
+    const NameHashNode* Find(const CRefString& name) const {
+        if (buckets_.empty()) return nullptr;
+        const Chain& chain = buckets_[BucketOf(name)];
+        const auto node = std::ranges::find(chain, name, &NameHashNode::key);
+        return node == chain.end() ? nullptr : &*node;
+    }
+
+    std::vector<Chain> buckets_;
+};
+
+}  // namespace quilvo
