@@ -4,5 +4,5 @@
 
 TEST_CASE("the DLL exports its functions undecorated") {
     CHECK(Quilvo_GetLastError() == 0);
-    CHECK(GetProcAddress(GetModuleHandleA("Quilvo.dll"), "Quilvo_GetLastError") != nullptr);
+    CHECK(!!GetProcAddress(GetModuleHandleA("Quilvo.dll"), "Quilvo_GetLastError"));
 }
