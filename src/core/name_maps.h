@@ -25,13 +25,17 @@ constexpr std::uint32_t HashName(std::string_view name) {
 }
 
 // A chained hash table of pointers, plain or smart. A null value counts as absent.
+// It gains buckets as it fills, so a look-up costs the same in a skin of any size.
 template <class Pointer>
 class CNameHashMap {
 public:
     explicit CNameHashMap(int bucketCount = 0) { InitHashTable(bucketCount); }
 
     // Empties the map. Without buckets it holds nothing.
-    void InitHashTable(int bucketCount) { buckets_ = std::vector<Chain>(std::max(bucketCount, 0)); }
+    void InitHashTable(int bucketCount) {
+        buckets_ = std::vector<Chain>(std::max(bucketCount, 0));
+        count_ = 0;
+    }
 
     // What the name's pointer points to, or null.
     auto* Lookup(const CRefString& name) const {
@@ -42,6 +46,7 @@ public:
     // Refuses a name that is taken.
     bool Insert(const CRefString& name, Pointer value) {
         if (buckets_.empty() || Lookup(name)) return false;
+        if (++count_ > std::ssize(buckets_) * kMaxMeanChainLength) Grow();
         buckets_[BucketOf(name)].push_front({name, std::move(value)});
         return true;
     }
@@ -51,15 +56,11 @@ public:
         if (!Lookup(name)) return {};
         Chain& chain = buckets_[BucketOf(name)];
         Pointer value = std::move(std::ranges::find(chain, name, &NameHashNode::key)->value);
-        chain.remove_if([name](const NameHashNode& node) { return node.key == name; });
+        count_ -= chain.remove_if([name](const NameHashNode& node) { return node.key == name; });
         return value;
     }
 
-    int GetCount() const {
-        int count = 0;
-        for (const Chain& chain : buckets_) count += std::ranges::distance(chain);
-        return count;
-    }
+    int GetCount() const { return count_; }
 
     // Counts from the last bucket to the first; empty for an index out of range.
     CRefString GetKeyAt(int index) const {
@@ -78,6 +79,16 @@ private:
     };
     using Chain = std::forward_list<NameHashNode>;
 
+    static constexpr int kMaxMeanChainLength = 2;
+
+    // The new count shares no more factors with the hash's 33 than the old one did. A chain keeps its order.
+    void Grow() {
+        for (Chain& chain : std::exchange(buckets_, std::vector<Chain>(buckets_.size() * 4 + 33))) {
+            chain.reverse();
+            for (NameHashNode& node : chain) buckets_[BucketOf(node.key)].push_front(std::move(node));
+        }
+    }
+
     size_t BucketOf(const CRefString& name) const { return HashName(name.View()) % buckets_.size(); }
 
     const NameHashNode* Find(const CRefString& name) const {
@@ -88,6 +99,7 @@ private:
     }
 
     std::vector<Chain> buckets_;
+    int count_ = 0;
 };
 
 }  // namespace quilvo

@@ -31,6 +31,7 @@ struct UIItemDesc {
 };
 
 struct UITextItemDesc : UIItemDesc {
+    static constexpr const char* kElement = "text";
     CRefString text;  // empty: the owner's own text
     CRefString font;
     COLORREF color = 0;
@@ -42,6 +43,7 @@ struct UITextItemDesc : UIItemDesc {
 enum class ImageStyle { Plain, Stretch, NineGrid, NineGridPart, ThreePart, Transparent };
 
 struct UIImageItemDesc : UIItemDesc {
+    static constexpr const char* kElement = "image";
     CRefString image;
     ImageStyle style = ImageStyle::Plain;
     Margins grid{2, 2, 2, 2};
@@ -52,6 +54,7 @@ struct UIImageItemDesc : UIItemDesc {
 };
 
 struct UILineItemDesc : UIItemDesc {
+    static constexpr const char* kElement = "line";
     int penStyle = PS_SOLID;
     int penWidth = 1;
     COLORREF color = 0;
@@ -62,6 +65,7 @@ struct UILineItemDesc : UIItemDesc {
 enum class RectStyle { Fill, HorizontalGradient, VerticalGradient };
 
 struct UIRectItemDesc : UIItemDesc {
+    static constexpr const char* kElement = "rectangle";
     RectStyle style = RectStyle::Fill;
     COLORREF gradientBeginColor = 0;
     COLORREF gradientEndColor = 0;
@@ -73,6 +77,7 @@ struct UIRectItemDesc : UIItemDesc {
 
 // The three numbers are always positive.
 struct UIAnimateItemDesc : UIItemDesc {
+    static constexpr const char* kElement = "animate";
     CRefString image;  // a strip of frames or a GIF
     int frameCount = 1;
     int beginFrame = 1;
@@ -86,12 +91,14 @@ using UIItemDescList = std::vector<UIAnyItemDesc>;  // in drawing order
 
 // A clickable group. It shows in every state, and its children are never groups.
 struct UIEventItemDesc : UIItemDesc {
+    static constexpr const char* kElement = "eventitem";
     CRefString cursor;
     UIItemDescList children;
 };
 
 // A placed group. It shows in every state, and its children are never draw items.
 struct UIDrawItemDesc : UIItemDesc {
+    static constexpr const char* kElement = "drawitem";
     UIItemDescList children;
 };
 

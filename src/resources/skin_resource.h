@@ -21,11 +21,18 @@ class CSkinFont;
 class CSkinImage;
 
 // The numbers are part of the public interface.
-enum class ResourceType { Font = 0, Color = 1, Cursor = 2, Image = 4 };
+enum class ResourceType { FontItem = 0, ColorItem = 1, CursorItem = 2, ImageItem = 4 };
+
+// Owns objects by name.
+template <class T>
+struct ResourceTable : CNameHashMap<std::unique_ptr<T>> {
+    static constexpr int kInitialBuckets = 83;
+    ResourceTable() { this->InitHashTable(kInitialBuckets); }
+};
 
 template <class... Records>
 struct RecordKindList {
-    using Tables = std::tuple<CNameHashMap<std::unique_ptr<Records>>...>;
+    using Tables = std::tuple<ResourceTable<Records>...>;
 };
 
 using RecordKinds =
@@ -66,7 +73,7 @@ public:
     // The record of that id, else the kind's default record, else null.
     template <class Record>
     const Record* GetItem(const CRefString& id) const {
-        const auto& table = std::get<Table<Record>>(records_);
+        const auto& table = std::get<ResourceTable<Record>>(records_);
         const Record* record = table.Lookup(id);
         return record ? record : table.Lookup(Record::kClass);
     }
@@ -110,27 +117,26 @@ public:
     void AddColor(const CRefString& id, COLORREF color);
     void AddCursor(const CRefString& id, std::unique_ptr<CSkinCursor> cursor);
     void AddImage(const CRefString& id, std::unique_ptr<CSkinImage> image);
+    // False when nothing has the old name. An image keeps its old name when the new one is taken.
+    bool RenameImage(const CRefString& from, const CRefString& to);
     void AddGifAnimation(const CRefString& name, std::unique_ptr<CGifAnimation> animation);
     void SetComWnd(const ComWndValues& values) { comWnd_ = values; }
 
     template <class Record>
     void SetItem(const CRefString& id, std::unique_ptr<Record> record) {
-        auto& table = std::get<Table<Record>>(records_);
+        auto& table = std::get<ResourceTable<Record>>(records_);
         table.Extract(id);
         table.Insert(id, std::move(record));
     }
 
 private:
-    template <class T>
-    using Table = CNameHashMap<std::unique_ptr<T>>;
-
     ComWndValues comWnd_;
-    Table<CSkinFont> fonts_;
+    ResourceTable<CSkinFont> fonts_;
     std::vector<std::unique_ptr<CSkinFont>> replacedFonts_;  // windows skinned earlier still draw with them
-    Table<COLORREF> colors_;
-    Table<CSkinCursor> cursors_;
-    Table<CSkinImage> images_;
-    Table<CGifAnimation> gifAnimations_;
+    ResourceTable<COLORREF> colors_;
+    ResourceTable<CSkinCursor> cursors_;
+    ResourceTable<CSkinImage> images_;
+    ResourceTable<CGifAnimation> gifAnimations_;
     CNameListMap<CSkinImage*> menuImages_;
     RecordKinds::Tables records_;
 };
