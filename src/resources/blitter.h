@@ -18,13 +18,13 @@ public:
     bool Copy(POINT at, const Rect& source, DWORD operation = SRCCOPY) const;
 
     // In the target's current stretch mode.
-    bool Stretch(const Rect& target, const Rect& source, DWORD operation = SRCCOPY) const;
+    bool Stretch(Rect target, Rect source, DWORD operation = SRCCOPY) const;
 
     // Leaves out the pixels of the key colour.
-    bool Keyed(const Rect& target, const Rect& source, COLORREF key) const;
+    bool Keyed(Rect target, Rect source, COLORREF key) const;
 
     // For a source of 32-bit pixels with premultiplied alpha.
-    bool Blend(const Rect& target, const Rect& source) const;
+    bool Blend(Rect target, Rect source) const;
 
 private:
     bool Clip(Rect& target, Rect& source) const;

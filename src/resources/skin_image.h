@@ -28,10 +28,10 @@ public:
     const CRefString& GetName() const { return name_; }
     void SetName(const CRefString& name) { name_ = name; }
 
-    int GetWidth() const;
-    int GetHeight() const;
-    SIZE GetSize() const { return {GetWidth(), GetHeight()}; }
-    Rect GetBounds() const { return {0, 0, GetWidth(), GetHeight()}; }
+    Rect GetBounds() const;
+    int GetWidth() const { return GetBounds().Width(); }
+    int GetHeight() const { return GetBounds().Height(); }
+    SIZE GetSize() const { return GetBounds().Size(); }
     bool IsEmpty() const { return GetBounds().IsEmpty(); }
 
     // Stays the image's. A kit image is laid over white, which is its transparent colour.
