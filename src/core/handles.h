@@ -58,6 +58,10 @@ struct HookCloser {
     void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
 };
 
+struct KernelObjectCloser {
+    void operator()(HANDLE object) const { CloseHandle(object); }
+};
+
 using Bitmap = UniqueHandle<HBITMAP, GdiObjectCloser>;
 using Brush = UniqueHandle<HBRUSH, GdiObjectCloser>;
 using Font = UniqueHandle<HFONT, GdiObjectCloser>;
@@ -65,6 +69,12 @@ using Pen = UniqueHandle<HPEN, GdiObjectCloser>;
 using Region = UniqueHandle<HRGN, GdiObjectCloser>;
 using CreatedDC = UniqueHandle<HDC, DCCloser>;
 using WindowsHook = UniqueHandle<HHOOK, HookCloser>;
+using KernelHandle = UniqueHandle<HANDLE, KernelObjectCloser>;
+
+// Owns what CreateFile returned, whose failure becomes null like everybody else's.
+inline KernelHandle OwnFile(HANDLE file) {
+    return KernelHandle{file == INVALID_HANDLE_VALUE ? nullptr : file};
+}
 
 // Keeps an object selected into a DC. A null object leaves the DC as it is.
 class Selected : Pinned {

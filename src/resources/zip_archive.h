@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include <optional>
-#include <vector>
 
 #include "core/handles.h"
+#include "resources/bytes.h"
 
 namespace quilvo {
 
@@ -40,9 +40,6 @@ struct ZipEntryInfo {
     int uncompressedSize = 0;
 };
 
-// ZipReadEntry refuses a larger entry.
-inline constexpr int kMaxZipEntrySize = 128 << 20;
-
 using ZipHandle = struct ZipHandleRecord*;
 
 // The result of the last call of any function below.
@@ -62,8 +59,9 @@ ZipResult ZipGetEntry(ZipHandle zip, int index, ZipEntryInfo& entry);
 ZipResult ZipExtractEntry(ZipHandle zip, int index, void* target, DWORD length, ZipKind kind);
 ZipResult ZipExtractEntryToMemory(ZipHandle zip, int index, void* buffer, DWORD length);
 
-// A whole entry whose CRC is right, or nothing. Memory is taken as the data arrives, not as the archive promises it.
-std::optional<std::vector<BYTE>> ZipReadEntry(ZipHandle zip, int index);
+// A whole entry whose CRC is right, or nothing. A size above kMaxFileSize, or more than the archive could hold,
+// is refused before anything is allocated.
+std::optional<Buffer<BYTE>> ZipReadEntry(ZipHandle zip, int index);
 
 struct ZipCloser {
     void operator()(ZipHandle zip) const { ZipClose(zip); }
