@@ -19,10 +19,18 @@ TEST_CASE("copies share a block until one of them is written") {
     CRefString copy = original;
     CHECK(original.GetHeader()->refcount == 2);
 
-    SUBCASE("through the buffer") { copy.GetBuffer(0)[0] = 'x'; }
-    SUBCASE("by appending") { copy.Append("d"); }
-    SUBCASE("by assigning") { copy = "z"; }
-    SUBCASE("by emptying") { copy = CRefString{}; }
+    SUBCASE("through the buffer") {
+        copy.GetBuffer(0)[0] = 'x';
+    }
+    SUBCASE("by appending") {
+        copy.Append("d");
+    }
+    SUBCASE("by assigning") {
+        copy = "z";
+    }
+    SUBCASE("by emptying") {
+        copy = CRefString{};
+    }
     CHECK(original.Equals("abc"));
     CHECK_FALSE(copy.Equals("abc"));
     CHECK(original.GetHeader()->refcount == 1);
