@@ -19,13 +19,70 @@ extern "C" {
 
 /* ---- Skinning windows ------------------------------------------------------------------------------------------ */
 
+/*
+ * Gives a window the skin's frame. With skinChildren it also skins the window's direct children and lays out those
+ * that the skin places. Windows that are skinned already take their current records, so this is how a skin loaded
+ * later reaches them. Fails with QUILVO_ERROR_HOOK_IS_ON while the hook is on; otherwise it returns 1, and
+ * Quilvo_GetLastError tells whether the skin lacked a record.
+ */
+int WINAPI Quilvo_Init(HWND window, int skinChildren);
+
+/*
+ * Switches on or off the hook that skins every window which the calling thread creates. One thread at a time can
+ * have it. Once Quilvo_GetLastError is not 0 the call does nothing and returns 0, in either direction.
+ */
+int WINAPI Quilvo_EnableHookSkin(int enable);
+
+/* Offers the calling thread's unskinned windows to the hook again, and repaints the skinned ones. */
+int WINAPI Quilvo_RefreshAllControls(void);
+
+/* Takes the skin and the skinned scroll bars off one window. Returns 0 when it had at most the scroll bars. */
+int WINAPI Quilvo_UnsubclassWindow(HWND window);
+
+/* Does nothing. */
+void WINAPI Quilvo_SubclassWindow(HWND window, int value);
+
+#define QUILVO_ERROR_MISSING_ITEM 1      /* the skin lacks a record that was needed, or has an incomplete font */
+#define QUILVO_ERROR_HOOK_IS_ON 4        /* Quilvo_Init was called while the hook was on */
+#define QUILVO_ERROR_PACKAGE_NOT_FOUND 5 /* the skin's folder or ZIP file does not exist */
+
+/* The most recent error, or 0. A later success does not reset it; only UnstallQuilvo does. */
 int WINAPI Quilvo_GetLastError(void);
 
+/*
+ * Removes the hooks and the interception of user32, and frees everything that was loaded. Call it after the skinned
+ * windows have been destroyed and before the DLL is unloaded, which tears nothing down by itself. The library can
+ * be used again afterwards.
+ */
 void WINAPI UnstallQuilvo(void);
 
 /* ---- Layout and background ------------------------------------------------------------------------------------- */
 
+/* Lays out the children of a skinned frame that the skin places. The frame also does so when it is resized. */
+int WINAPI Quilvo_SetLayoutMainFrame(HWND frame);
+
+/* Makes the frame's later layouts leave a skinned control where it is. */
+int WINAPI Quilvo_RemoveLayoutPos(HWND control);
+
+/* Does nothing and returns 0. */
+int WINAPI Quilvo_SetLayoutWindowPos(HWND window, int left, int top, int right, int bottom);
+
+/*
+ * Draws what a skinned frame shows behind a rectangle of its child's client area, for controls that the application
+ * paints itself. Returns 0 when the parent is not a skinned frame, and when the frame has only a colour to draw.
+ */
+int WINAPI Quilvo_UI_DrawBack(HWND child, HDC dc, RECT rect);
+
 /* ---- Colour shift ---------------------------------------------------------------------------------------------- */
+
+/* Does nothing: the engine's hue, saturation and brightness shift is always 0. */
+void WINAPI Quilvo_SetHSB(int hue, int saturation, int brightness);
+
+/* Applies the shift to a colour. With no shift it leaves the colour as it is and returns 0. */
+int WINAPI Quilvo_SetColorHSB(COLORREF* color);
+
+/* Applies the shift to a bitmap, except for pixels of keptColor. With no shift it changes nothing and returns 1. */
+int WINAPI Quilvo_SetBitmapHSB(HBITMAP bitmap, COLORREF keptColor);
 
 /* ---- Scroll bars ----------------------------------------------------------------------------------------------- */
 

@@ -30,6 +30,14 @@ Rect WindowRectOf(HWND window) {
     return rect;
 }
 
+std::vector<HWND> ChildrenOf(HWND window) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    return children;
+}
+
 std::wstring TextOf(HWND window) {
     std::wstring text(std::max(GetWindowTextLengthW(window), 0), L'\0');
     if (!text.empty()) text.resize(std::max(GetWindowTextW(window, text.data(), text.size() + 1), 0));
@@ -59,12 +67,14 @@ void NotifyFrameChanged(HWND window, UINT moreFlags) {
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | moreFlags);
 }
 
+bool IsLocalWindow(HWND window) {
+    DWORD process = 0;
+    return GetWindowThreadProcessId(window, &process) && process == GetCurrentProcessId();
+}
+
 void* GetLocalProp(HWND window, const char* name) {
     void* value = GetPropA(window, name);
-    if (!value) return nullptr;
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    return process == GetCurrentProcessId() ? value : nullptr;
+    return value && IsLocalWindow(window) ? value : nullptr;
 }
 
 }  // namespace quilvo

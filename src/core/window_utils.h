@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/rect.h"
 
@@ -37,6 +38,9 @@ std::string ClassNameOf(HWND window);
 Rect ClientRectOf(HWND window);
 Rect WindowRectOf(HWND window);
 
+// A window's direct children, from the top of the z-order down.
+std::vector<HWND> ChildrenOf(HWND window);
+
 // A window's text. Captions are read and drawn as UTF-16, which loses nothing for ANSI and Unicode windows alike.
 std::wstring TextOf(HWND window);
 
@@ -51,6 +55,9 @@ POINT CursorPosIn(HWND window);
 
 // Makes the system measure and repaint the non-client area, leaving position, order and activation alone.
 void NotifyFrameChanged(HWND window, UINT moreFlags = 0);
+
+// True for a living window of this process.
+bool IsLocalWindow(HWND window);
 
 // A window property that holds a pointer. Properties are visible across processes, and another process's
 // pointer means nothing here, so such a window counts as not having it.

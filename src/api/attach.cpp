@@ -1,0 +1,205 @@
+#include "api/attach.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+
+#include "controls/skin_button.h"
+#include "engine/attach_skin.h"
+#include "engine/skin_frame_base.h"
+#include "resources/skin_resource.h"
+
+namespace quilvo {
+namespace {
+
+bool AttachFrame(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachButton(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinButton>(window, GetSkinResource().GetButtonItem(name)) != nullptr;
+}
+
+bool AttachCheckBox(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachRadioButton(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachGroupBox(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachStatic(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachSlider(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachSpin(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachProgress(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachEdit(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachComboBox(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachIPAddress(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachHotKey(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachDateTime(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachRichEdit(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachListBox(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachListCtrl(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachTreeCtrl(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachHeaderCtrl(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachTabCtrl(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachToolBar(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachReBar(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachStatusBar(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachControlBar(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachScrollBar(HWND /*window*/, const CRefString& /*name*/) {
+    return false;
+}
+
+bool AttachButtonByType(HWND window, const CRefString& name) {
+    switch (StyleOf(window) & BS_TYPEMASK) {
+    case BS_OWNERDRAW:
+    case BS_DEFCOMMANDLINK: return false;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return AttachRadioButton(window, name);
+    case BS_GROUPBOX: return AttachGroupBox(window, name);
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_PUSHBOX: return AttachCheckBox(window, name);
+    default: return AttachButton(window, name);
+    }
+}
+
+struct WindowKind {
+    std::string_view className;
+    bool (*attach)(HWND window, const CRefString& name);
+};
+
+constexpr WindowKind kKinds[] = {
+    {"Button", AttachButtonByType},
+    {"Static", AttachStatic},
+    {"Edit", AttachEdit},
+    {"ComboBox", AttachComboBox},
+    {"msctls_trackbar32", AttachSlider},
+    {"msctls_progress32", AttachProgress},
+    {"ListBox", AttachListBox},
+    {"SysTreeView32", AttachTreeCtrl},
+    {"msctls_updown32", AttachSpin},
+    {"SysHeader32", AttachHeaderCtrl},
+    {"SysListView32", AttachListCtrl},
+    {"#32770", AttachFrame},
+    {"SysTabControl32", AttachTabCtrl},
+    {"SysIPAddress32", AttachIPAddress},
+    {"msctls_hotkey32", AttachHotKey},
+    {"SysDateTimePick32", AttachDateTime},
+    {"ToolbarWindow32", AttachToolBar},
+    {"ReBarWindow32", AttachReBar},
+    {"ScrollBar", AttachScrollBar},
+    {"msctls_statusbar32", AttachStatusBar},
+};
+
+}  // namespace
+
+bool SkinWindowByClass(HWND window, const CRefString& name) {
+    const std::string className = ClassNameOf(window);
+    for (const WindowKind& kind : kKinds) {
+        if (className == kind.className) return kind.attach(window, name);
+    }
+
+    const auto contains = [&](const char* part) { return className.find(part) != std::string::npos; };
+    if (contains("RichEdit") || contains("RICHEDIT")) return AttachRichEdit(window, name);
+    if (contains("ReBarWindow32")) return false;
+    if (contains("AfxControlBar")) return AttachControlBar(window, {});
+    return (StyleOf(window) & WS_CAPTION) == WS_CAPTION && AttachFrame(window, {});
+}
+
+bool SkinWindowById(HWND window) {
+    return SkinWindowByClass(window, DecimalText(GetDlgCtrlID(window)));
+}
+
+bool InitWindowSkin(HWND window, bool withChildren) {
+    if (GetSkinEngine().IsHookOn()) {
+        GetSkinEngine().SetError(EngineError::HookIsOn);
+        return false;
+    }
+    AttachFrame(window, {});
+    if (!withChildren) return true;
+
+    // Attaching can change the z-order, which a walk over the siblings would then follow.
+    for (const HWND child : ChildrenOf(window)) SkinWindowById(child);
+    CSkinEngine::SetLayoutMainFrame(window);
+    return true;
+}
+
+LRESULT CALLBACK SkinHookProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        const bool isOffer = sent.message == WM_CREATE || sent.message == WM_SKIN_REFRESH;
+        if (isOffer && !GetPropA(sent.hwnd, QUILVO_C) && !GetPropA(sent.hwnd, QUILVO_PROC)) {
+            SkinWindowById(sent.hwnd);
+            SetPropA(sent.hwnd, QUILVO_C, reinterpret_cast<HANDLE>(1));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace quilvo

@@ -1,0 +1,89 @@
+#include "support/test_window.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "support/input.h"
+
+namespace quilvo::test {
+
+TestWindow::TestWindow(DWORD style, DWORD exStyle, HMENU menu) {
+    WNDCLASSW windowClass{};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = WndProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = L"TestWindow";
+    RegisterClassW(&windowClass);
+
+    MoveMouseAway();
+    CreateWindowExW(exStyle, windowClass.lpszClassName, L"Test", style, 100, 100, 500, 400, nullptr, menu,
+                    windowClass.hInstance, this);
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    PumpMessages();
+}
+
+TestWindow::~TestWindow() {
+    onMessage = nullptr;
+    if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+HWND TestWindow::AddChild(const char* className, DWORD style, const Rect& rect, int id, const char* text,
+                          DWORD exStyle) const {
+    return CreateWindowExA(exStyle | WS_EX_NOPARENTNOTIFY, className, text, style | WS_CHILD | WS_VISIBLE, rect.left,
+                           rect.top, rect.Width(), rect.Height(), window_, reinterpret_cast<HMENU>(id),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+std::vector<Message> TestWindow::Received(UINT id) const {
+    std::vector<Message> messages;
+    std::ranges::copy_if(received_, std::back_inserter(messages), [id](const Message& one) { return one.id == id; });
+    return messages;
+}
+
+int TestWindow::Notifications(int controlId, UINT code) const {
+    return std::ranges::count(notifications_, std::pair{controlId, code});
+}
+
+void TestWindow::ForgetMessages() {
+    received_.clear();
+    notifications_.clear();
+}
+
+void TestWindow::Log(const Message& message) {
+    received_.push_back(message);
+    if (message.id == WM_COMMAND) notifications_.emplace_back(LOWORD(message.wParam), HIWORD(message.wParam));
+    if (message.id == WM_NOTIFY)
+        notifications_.emplace_back(message.Data<NMHDR>()->idFrom, message.Data<NMHDR>()->code);
+}
+
+LRESULT CALLBACK TestWindow::WndProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    const Message message{id, wParam, lParam};
+    if (id == WM_NCCREATE) {
+        auto* created = static_cast<TestWindow*>(message.Data<CREATESTRUCTW>()->lpCreateParams);
+        created->window_ = window;
+        SetWindowLongW(window, GWL_USERDATA, ToParam(created));
+    }
+    if (auto* self = reinterpret_cast<TestWindow*>(GetWindowLongW(window, GWL_USERDATA))) {
+        self->Log(message);
+        if (const auto result = self->onMessage ? self->onMessage(message) : std::nullopt) return *result;
+    }
+    return DefWindowProcW(window, id, wParam, lParam);
+}
+
+bool IsSkinned(HWND window) {
+    return GetPropA(window, "QUILVO_PROC") != nullptr;
+}
+
+// GetGuiResources answers 0 under Wine, so every handle value is tried.
+int CountGdiObjects() {
+    int count = 0;
+    for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle) {
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0) ++count;
+    }
+    return count;
+}
+
+}  // namespace quilvo::test
