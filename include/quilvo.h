@@ -15,7 +15,51 @@ extern "C" {
 
 /* ---- Loading a skin -------------------------------------------------------------------------------------------- */
 
+/*
+ * A skin package is one XML description and the images that it names. A load never clears an earlier one: the later
+ * skin's fonts and control items replace those of the same id, while colours, cursors and images keep their first
+ * definition. Windows that are already skinned keep their look until Quilvo_Init is called on them again.
+ *
+ * A package that can be read counts as loaded even when its description is missing or damaged, and an image that does
+ * not decode is simply absent. A font item without its id, face or size sets the last error to 1. Every load calls
+ * setlocale(LC_ALL, ""), which stays in force.
+ */
+
+/*
+ * Loads the first XML file in a folder; image names count from that folder. The path is tried as given and then beside
+ * the executable. When it is found in neither place the last error becomes 5.
+ */
+int WINAPI Quilvo_LoadSkinResourceFromFolder(const char* folder);
+
+/*
+ * Loads an unencrypted ZIP file, which is looked for like a folder. Its last XML entry is the description. GIF images,
+ * and images that the description does not name, are known by their entry names. `reserved` is ignored.
+ */
+int WINAPI Quilvo_LoadSkinResourceFromZIP(const char* path, int reserved);
+
+/*
+ * Loads a ZIP archive that is a resource of the executable, then switches on window and menu skinning for the calling
+ * thread. `type` is a name or a MAKEINTRESOURCE value; `password` may be NULL. When the resource is missing or no
+ * archive, or the password is wrong, nothing changes.
+ */
+int WINAPI Quilvo_LoadSkinResourceFromRes(const char* type, int id, const char* password);
+
 /* ---- Reading a skin's resources -------------------------------------------------------------------------------- */
+
+/*
+ * Tells whether the skin has a usable resource of that id. `type` is 0 for a font, 1 for a colour, 2 for a cursor and
+ * 4 for an image. A colour that equals GetSysColor(COLOR_BACKGROUND) counts as absent.
+ */
+int WINAPI Quilvo_UI_GetResourceItem(int type, const char* id);
+
+/* The skin's font of that id, or NULL. Do not delete it; it is valid until UnstallQuilvo. */
+HFONT WINAPI Quilvo_UI_GetFont(const char* id);
+
+/*
+ * The skin's image of that id as a bitmap, or NULL. What is transparent in a PNG or ICO image comes out white. Do not
+ * delete the bitmap or leave it selected into a DC; it is valid until UnstallQuilvo.
+ */
+HBITMAP WINAPI Quilvo_UI_GetBitmapHandle(const char* id);
 
 /* ---- Skinning windows ------------------------------------------------------------------------------------------ */
 

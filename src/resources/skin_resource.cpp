@@ -69,8 +69,7 @@ CSkinImage* CSkinResource::LoadImageByPath(const CRefString& path) {
     if (image->IsEmpty()) return nullptr;
     // An image that did not decode may hold the name; nobody has ever been given it.
     images_.Extract(path);
-    AddImage(path, std::move(image));
-    return GetImage(path);
+    return AddImage(path, std::move(image));
 }
 
 void CSkinResource::AddMenuImage(const CRefString& command, CSkinImage& image) {
@@ -99,14 +98,13 @@ void CSkinResource::AddCursor(const CRefString& id, std::unique_ptr<CSkinCursor>
     cursors_.Insert(id, std::move(cursor));
 }
 
-void CSkinResource::AddImage(const CRefString& id, std::unique_ptr<CSkinImage> image) {
-    images_.Insert(id, std::move(image));
+CSkinImage* CSkinResource::AddImage(const CRefString& id, std::unique_ptr<CSkinImage> image) {
+    return images_.Insert(id, std::move(image)) ? images_.Lookup(id) : nullptr;
 }
 
-bool CSkinResource::RenameImage(const CRefString& from, const CRefString& to) {
-    if (!images_.Lookup(from)) return false;
-    if (!images_.Lookup(to)) AddImage(to, images_.Extract(from));
-    return true;
+CSkinImage* CSkinResource::RenameImage(const CRefString& from, const CRefString& to) {
+    if (!images_.Lookup(from) || images_.Lookup(to)) return nullptr;
+    return AddImage(to, images_.Extract(from));
 }
 
 void CSkinResource::AddGifAnimation(const CRefString& name, std::unique_ptr<CGifAnimation> animation) {

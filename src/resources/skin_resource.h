@@ -116,9 +116,10 @@ public:
     void SetFont(const CRefString& id, std::unique_ptr<CSkinFont> font);
     void AddColor(const CRefString& id, COLORREF color);
     void AddCursor(const CRefString& id, std::unique_ptr<CSkinCursor> cursor);
-    void AddImage(const CRefString& id, std::unique_ptr<CSkinImage> image);
-    // False when nothing has the old name. An image keeps its old name when the new one is taken.
-    bool RenameImage(const CRefString& from, const CRefString& to);
+    // Null when the id was taken.
+    CSkinImage* AddImage(const CRefString& id, std::unique_ptr<CSkinImage> image);
+    // Null, and nothing changes, when there is no such image or the new name is taken.
+    CSkinImage* RenameImage(const CRefString& from, const CRefString& to);
     void AddGifAnimation(const CRefString& name, std::unique_ptr<CGifAnimation> animation);
     void SetComWnd(const ComWndValues& values) { comWnd_ = values; }
 
