@@ -73,7 +73,7 @@ std::optional<CRefString> FindDescription(const CRefString& folder) {
     return CRefString{};
 }
 
-// The description is converted to the C runtime's code page, which has to be the user's.
+// Applications may count on a load leaving the C runtime in the user's locale.
 void UseUserLocale() {
     std::setlocale(LC_ALL, "");
 }
