@@ -48,7 +48,8 @@ void Read(const Attributes& in, UILineItemDesc& item) {
 }
 
 void Read(const Attributes& in, UIRectItemDesc& item) {
-    in.Choice("drawStyle", item.style, {{"horiz", RectStyle::HorizontalGradient}, {"vert", RectStyle::VerticalGradient}});
+    in.Choice("drawStyle", item.style,
+              {{"horiz", RectStyle::HorizontalGradient}, {"vert", RectStyle::VerticalGradient}});
     in.Color("fillColor", item.fillColor);
     in.Color("borderColor", item.borderColor);
     in.Color("gradientBeginColor", item.gradientBeginColor);
@@ -65,7 +66,6 @@ void Read(const Attributes& in, UIAnimateItemDesc& item) {
     in.Flag("cycle", item.cycle);
     in.Flag("enablePlay", item.play);
 }
-
 
 // A draw item may hold event items, and an event item only leaves, so no skin can make this descend further.
 class ItemDescReader {
@@ -109,7 +109,8 @@ private:
 
     void ReadBody(UIDrawItemDesc& item) {
         const InsideElement inside{document_};
-        item.children = Collect<UIRectItemDesc, UIImageItemDesc, UIEventItemDesc, UILineItemDesc, UITextItemDesc, UIAnimateItemDesc>();
+        item.children = Collect<UIRectItemDesc, UIImageItemDesc, UIEventItemDesc, UILineItemDesc, UITextItemDesc,
+                                UIAnimateItemDesc>();
     }
 
     CXmlDocument& document_;
@@ -137,7 +138,9 @@ unsigned ParseStateMask(std::string_view text) {
 }
 
 UIItemDescList ReadItemDescs(CXmlDocument& document, const Attributes& in) {
-    return ItemDescReader{document, in}.Collect<UIImageItemDesc, UIRectItemDesc, UILineItemDesc, UIAnimateItemDesc, UITextItemDesc, UIDrawItemDesc, UIEventItemDesc>();
+    return ItemDescReader{document, in}
+        .Collect<UIImageItemDesc, UIRectItemDesc, UILineItemDesc, UIAnimateItemDesc, UITextItemDesc, UIDrawItemDesc,
+                 UIEventItemDesc>();
 }
 
 }  // namespace quilvo

@@ -18,7 +18,8 @@ constexpr PerState<const char*> kButtonImages{"bmpButtonNormal", "bmpButtonOver"
 void Read(const Attributes& in, ButtonSkinItem& item) {
     in.Names({"picNormal", "picOver", "picDown", "picDisable", "picFocus"}, item.images);
     item.textColors.disabled = RGB(255, 0, 255);
-    in.Colors({"textNormalColor", "textOverColor", "textDownColor", "textDisableColor", "textFocusColor"}, item.textColors);
+    in.Colors({"textNormalColor", "textOverColor", "textDownColor", "textDisableColor", "textFocusColor"},
+              item.textColors);
     in.Name("toolTip", item.toolTip);
     in.Name("font", item.font);
     in.Name("cursor", item.cursor);
@@ -28,8 +29,10 @@ void Read(const Attributes& in, ButtonSkinItem& item) {
 }
 
 void Read(const Attributes& in, TwoStateSkinItem& item) {
-    in.Names({"picUncheckNormal", "picUncheckOver", "picUncheckDown", "picUncheckDisible", "picUncheckFocus"}, item.uncheckedImages);
-    in.Names({"picCheckedNormal", "picCheckedOver", "picCheckedDown", "picCheckedDisible", "picCheckedFocus"}, item.checkedImages);
+    in.Names({"picUncheckNormal", "picUncheckOver", "picUncheckDown", "picUncheckDisible", "picUncheckFocus"},
+             item.uncheckedImages);
+    in.Names({"picCheckedNormal", "picCheckedOver", "picCheckedDown", "picCheckedDisible", "picCheckedFocus"},
+             item.checkedImages);
     in.Colors({.normal = "textNormalColor", .over = "textOverColor", .disabled = "textDisibleColor"}, item.textColors);
     in.Name("font", item.font);
     in.Name("cursor", item.cursor);
@@ -171,8 +174,10 @@ void ReadChannels(const Attributes& in, ChannelImages& horizontal, ChannelImages
 }
 
 void Read(const Attributes& in, SliderSkinItem& item) {
-    in.Names({"thumbHorizNormal", "thumbHorizOver", "thumbHorizDown", "thumbHorizDisible", "thumbHorizFocus"}, item.horizontalThumb);
-    in.Names({"thumbVertNormal", "thumbVertOver", "thumbVertDown", "thumbVertDisible", "thumbVertFocus"}, item.verticalThumb);
+    in.Names({"thumbHorizNormal", "thumbHorizOver", "thumbHorizDown", "thumbHorizDisible", "thumbHorizFocus"},
+             item.horizontalThumb);
+    in.Names({"thumbVertNormal", "thumbVertOver", "thumbVertDown", "thumbVertDisible", "thumbVertFocus"},
+             item.verticalThumb);
     ReadChannels(in, item.horizontalChannel, item.verticalChannel);
     in.Flag("drawSize", item.drawSize);
     in.Integer("channelOffset", item.channelOffset);
@@ -325,7 +330,8 @@ void Read(const Attributes& in, MenuSkinItem& item) {
     in.Name("imageSeparator", item.separatorImage);
     in.Name("imagePupArrow", item.arrowImage);
     in.Name("mainMenuXmlLabel", item.mainMenuLabel);
-    in.Colors({.normal = "itemTextNormalColor", .over = "itemTextOverColor", .disabled = "itemTextDisableColor"}, item.textColors);
+    in.Colors({.normal = "itemTextNormalColor", .over = "itemTextOverColor", .disabled = "itemTextDisableColor"},
+              item.textColors);
     in.Quad("borderWidth", item.borderWidth);
     in.Quad("borderOffset", item.borderOffset);
     in.Quad("border9grid", item.grid);
@@ -335,10 +341,12 @@ template <class Record, class... Kinds>
 constexpr bool kIsOneOf = (std::derived_from<Record, Kinds> || ...);
 
 template <class Record>
-constexpr bool kHasPosition = !kIsOneOf<Record, ReBarSkinItem, StatusBarSkinItem, ControlBarSkinItem, ScrollBarSkinItem, MenuBarSkinItem, MenuSkinItem>;
+constexpr bool kHasPosition = !kIsOneOf<Record, ReBarSkinItem, StatusBarSkinItem, ControlBarSkinItem, ScrollBarSkinItem,
+                                        MenuBarSkinItem, MenuSkinItem>;
 
 template <class Record>
-constexpr bool kHasItems = kIsOneOf<Record, WindowSkinItem, ButtonSkinItem, TwoStateSkinItem, StaticSkinItem, EditSkinItem, ListSkinItem, HeaderSkinItem>;
+constexpr bool kHasItems = kIsOneOf<Record, WindowSkinItem, ButtonSkinItem, TwoStateSkinItem, StaticSkinItem,
+                                    EditSkinItem, ListSkinItem, HeaderSkinItem>;
 
 class RecordReader {
 public:

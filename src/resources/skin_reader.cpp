@@ -20,7 +20,11 @@ constexpr int kSimSunSizeDifference = 6;
 class ThemeReader {
 public:
     ThemeReader(CXmlDocument& document, ImageSource& images, CSkinResource& resource, bool modernWindows)
-        : document_(document), images_(images), resource_(resource), in_(document, resource), modernWindows_(modernWindows) {}
+        : document_(document),
+          images_(images),
+          resource_(resource),
+          in_(document, resource),
+          modernWindows_(modernWindows) {}
 
     bool Read() {
         document_.SetPos(0, 0, 0);

@@ -38,6 +38,7 @@ struct ZipEntryInfo {
     // As the archive declares them, INT_MAX at most.
     int compressedSize = 0;
     int uncompressedSize = 0;
+    bool encrypted = false;
 };
 
 using ZipHandle = struct ZipHandleRecord*;

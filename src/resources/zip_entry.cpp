@@ -123,7 +123,8 @@ ZipEntryInfo DescribeZipEntry(int index, const unz_file_info64& header, std::str
                        .creationTime = time,
                        .writeTime = time,
                        .compressedSize = Saturated(header.compressed_size),
-                       .uncompressedSize = Saturated(header.uncompressed_size)};
+                       .uncompressedSize = Saturated(header.uncompressed_size),
+                       .encrypted = (header.flag & kIsEncrypted) != 0};
     // Cut first: cutting a safe name could leave it ending in "..".
     MakeZipNameSafe(name.substr(0, sizeof entry.name - 1)).copy(entry.name, sizeof entry.name - 1);
     ReadExtendedTimestamp(FindExtraBlock(localExtra, kExtendedTimestampId), entry);

@@ -11,6 +11,9 @@
 
 namespace quilvo {
 
+// In the flags of an entry's header.
+inline constexpr uLong kIsEncrypted = 1 << 0;
+
 // What an encrypted entry's data begins with.
 using ZipEncryptionHeader = std::array<BYTE, 12>;
 

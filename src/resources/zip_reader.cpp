@@ -7,7 +7,6 @@
 namespace quilvo {
 namespace {
 
-constexpr uLong kIsEncrypted = 1 << 0;
 constexpr uLong kStored = 0;
 // Deflate cannot pack tighter than this.
 constexpr ULONGLONG kMaxDeflateRatio = 1032;

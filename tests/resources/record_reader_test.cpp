@@ -1,3 +1,5 @@
+#include "resources/record_reader.h"
+
 #include <doctest/doctest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "resources/attributes.h"
 #include "resources/item_desc_reader.h"
-#include "resources/record_reader.h"
 
 using namespace quilvo;
 
@@ -20,7 +21,8 @@ public:
 
     template <class Record>
     const Record& Read(const std::string& children, const std::string& position = "") {
-        const std::string xml = "<item class='" + std::string{Record::kClass} + "' " + position + ">" + children + "</item>";
+        const std::string xml =
+            "<item class='" + std::string{Record::kClass} + "' " + position + ">" + children + "</item>";
         CXmlDocument document{xml.c_str()};
         REQUIRE(document.FindElem());
         ReadControlItem(document, "1001", resource);
@@ -40,17 +42,37 @@ struct Field {
 using Fields = std::vector<Field>;
 
 // A text that fits the field's type and differs for every number.
-std::string TextFor(const CRefString*, int n) { return "name" + std::to_string(n); }
-std::string TextFor(const COLORREF*, int n) { return "RGB(" + std::to_string(n) + ",0,0)"; }
-std::string TextFor(const int*, int n) { return std::to_string(n); }
-std::string TextFor(const bool*, int) { return "true"; }
-std::string TextFor(const Margins*, int n) { return "(" + std::to_string(n) + ",1,2,3)"; }
+std::string TextFor(const CRefString*, int n) {
+    return "name" + std::to_string(n);
+}
+std::string TextFor(const COLORREF*, int n) {
+    return "RGB(" + std::to_string(n) + ",0,0)";
+}
+std::string TextFor(const int*, int n) {
+    return std::to_string(n);
+}
+std::string TextFor(const bool*, int) {
+    return "true";
+}
+std::string TextFor(const Margins*, int n) {
+    return "(" + std::to_string(n) + ",1,2,3)";
+}
 
-bool Holds(const CRefString* field, int n) { return field->View() == TextFor(field, n); }
-bool Holds(const COLORREF* field, int n) { return *field == RGB(n, 0, 0); }
-bool Holds(const int* field, int n) { return *field == n; }
-bool Holds(const bool* field, int) { return *field; }
-bool Holds(const Margins* field, int n) { return *field == Margins{n, 1, 2, 3}; }
+bool Holds(const CRefString* field, int n) {
+    return field->View() == TextFor(field, n);
+}
+bool Holds(const COLORREF* field, int n) {
+    return *field == RGB(n, 0, 0);
+}
+bool Holds(const int* field, int n) {
+    return *field == n;
+}
+bool Holds(const bool* field, int) {
+    return *field;
+}
+bool Holds(const Margins* field, int n) {
+    return *field == Margins{n, 1, 2, 3};
+}
 
 // Reads each attribute on its own, so that one which is misspelt or lands in another field shows.
 template <class Record>
@@ -108,34 +130,152 @@ TEST_CASE("a layout counts from the near or the far edge by its signs") {
 }
 
 TEST_CASE("in every kind an attribute reaches its own field and no other") {
-    CheckFields(+[](const ButtonSkinItem& r) { return Fields{{"picNormal", &r.images.normal}, {"picOver", &r.images.over}, {"picDown", &r.images.down}, {"picDisable", &r.images.disabled}, {"picFocus", &r.images.focused}, {"textDisableColor", &r.textColors.disabled}, {"textDownColor", &r.textColors.down}, {"toolTip", &r.toolTip}, {"border9grid", &r.grid}, {"drawFocusRect", &r.drawFocusRect}}; });
-    CheckFields(+[](const CheckButtonSkinItem& r) { return Fields{{"picUncheckDisible", &r.uncheckedImages.disabled}, {"picCheckedDown", &r.checkedImages.down}, {"textDisibleColor", &r.textColors.disabled}}; });
-    CheckFields(+[](const RadioButtonSkinItem& r) { return Fields{{"picCheckedDisible", &r.checkedImages.disabled}, {"picUncheckFocus", &r.uncheckedImages.focused}, {"cursor", &r.cursor}}; });
-    CheckFields(+[](const GroupButtonSkinItem& r) { return Fields{{"imagelogo", &r.logo}, {"textColor", &r.textColor}, {"borderColor", &r.borderColor}, {"borderRound", &r.borderRound}}; });
-    CheckFields(+[](const StaticSkinItem& r) { return Fields{{"textColor", &r.textColor}, {"textDisableColor", &r.disabledTextColor}, {"font", &r.font}}; });
-    CheckFields(+[](const EditSkinItem& r) { return Fields{{"enablehover", &r.enableHover}, {"transparent", &r.transparent}, {"nmarginright", &r.marginRight}, {"bmpFrameOver", &r.frameOver}, {"backgroundNormalColor", &r.backgroundColor}, {"backgroundDisableColor", &r.disabledBackgroundColor}}; });
-    CheckFields(+[](const ComboBoxSkinItem& r) { return Fields{{"bmpButtonDisable", &r.buttonImages.disabled}, {"bmpScrollbar", &r.scrollBarImage}, {"textColor", &r.textColor}}; });
-    CheckFields(+[](const IPAddressSkinItem& r) { return Fields{{"bmpFrameNormal", &r.frameNormal}, {"textColor", &r.textColor}}; });
+    CheckFields(+[](const ButtonSkinItem& r) {
+        return Fields{{"picNormal", &r.images.normal},
+                      {"picOver", &r.images.over},
+                      {"picDown", &r.images.down},
+                      {"picDisable", &r.images.disabled},
+                      {"picFocus", &r.images.focused},
+                      {"textDisableColor", &r.textColors.disabled},
+                      {"textDownColor", &r.textColors.down},
+                      {"toolTip", &r.toolTip},
+                      {"border9grid", &r.grid},
+                      {"drawFocusRect", &r.drawFocusRect}};
+    });
+    CheckFields(+[](const CheckButtonSkinItem& r) {
+        return Fields{{"picUncheckDisible", &r.uncheckedImages.disabled},
+                      {"picCheckedDown", &r.checkedImages.down},
+                      {"textDisibleColor", &r.textColors.disabled}};
+    });
+    CheckFields(+[](const RadioButtonSkinItem& r) {
+        return Fields{{"picCheckedDisible", &r.checkedImages.disabled},
+                      {"picUncheckFocus", &r.uncheckedImages.focused},
+                      {"cursor", &r.cursor}};
+    });
+    CheckFields(+[](const GroupButtonSkinItem& r) {
+        return Fields{{"imagelogo", &r.logo},
+                      {"textColor", &r.textColor},
+                      {"borderColor", &r.borderColor},
+                      {"borderRound", &r.borderRound}};
+    });
+    CheckFields(+[](const StaticSkinItem& r) {
+        return Fields{{"textColor", &r.textColor}, {"textDisableColor", &r.disabledTextColor}, {"font", &r.font}};
+    });
+    CheckFields(+[](const EditSkinItem& r) {
+        return Fields{{"enablehover", &r.enableHover},
+                      {"transparent", &r.transparent},
+                      {"nmarginright", &r.marginRight},
+                      {"bmpFrameOver", &r.frameOver},
+                      {"backgroundNormalColor", &r.backgroundColor},
+                      {"backgroundDisableColor", &r.disabledBackgroundColor}};
+    });
+    CheckFields(+[](const ComboBoxSkinItem& r) {
+        return Fields{{"bmpButtonDisable", &r.buttonImages.disabled},
+                      {"bmpScrollbar", &r.scrollBarImage},
+                      {"textColor", &r.textColor}};
+    });
+    CheckFields(+[](const IPAddressSkinItem& r) {
+        return Fields{{"bmpFrameNormal", &r.frameNormal}, {"textColor", &r.textColor}};
+    });
     CheckFields(+[](const HotKeySkinItem& r) { return Fields{{"borderColor", &r.borderColor}, {"font", &r.font}}; });
-    CheckFields(+[](const DateTimeSkinItem& r) { return Fields{{"spinbuttonSkinLabel", &r.spinButtonLabel}, {"bmpButtonDown", &r.buttonImages.down}}; });
-    CheckFields(+[](const RichEditSkinItem& r) { return Fields{{"bmpScrollbar", &r.scrollBarImage}, {"borderColor", &r.borderColor}}; });
-    CheckFields(+[](const ListBoxSkinItem& r) { return Fields{{"itemBackgroundColor2", &r.itemBackgroundColor2}, {"itemBackgroundCheckedColor", &r.itemBackgroundCheckedColor}, {"itemTextCheckedColor", &r.itemTextColors.checked}, {"drawImageOffset", &r.drawImageOffset}, {"drawItem", &r.drawItem}, {"backgroundTransparent", &r.backgroundTransparent}}; });
-    CheckFields(+[](const ListViewSkinItem& r) { return Fields{{"headSkinLabel", &r.headerLabel}, {"itemBackgroundOverImage", &r.itemImages.over}, {"itemHeight", &r.itemHeight}}; });
-    CheckFields(+[](const TreeSkinItem& r) { return Fields{{"bmpBackground", &r.backgroundImage}, {"itemBackgroundNormalImage", &r.itemImages.normal}, {"expandImage", &r.expandImage}, {"collapseImage", &r.collapseImage}}; });
-    CheckFields(+[](const HeaderSkinItem& r) { return Fields{{"imageSeparator", &r.separatorImage}, {"itemTextDownColor", &r.itemTextColors.down}, {"borderoffset", &r.borderOffset}}; });
-    CheckFields(+[](const SliderSkinItem& r) { return Fields{{"thumbHorizDisible", &r.horizontalThumb.disabled}, {"thumbVertDisible", &r.verticalThumb.disabled}, {"channelVertActive", &r.verticalChannel.active}, {"drawSize", &r.drawSize}, {"channelOffset", &r.channelOffset}}; });
-    CheckFields(+[](const ProgressSkinItem& r) { return Fields{{"channelHorizNormal", &r.horizontalChannel.normal}, {"partOffset", &r.partOffset}, {"activeOffset", &r.activeOffset}, {"borderOffset", &r.borderOffset}, {"showText", &r.showText}}; });
-    CheckFields(+[](const SpinButtonSkinItem& r) { return Fields{{"bmpLeftDisble", &r.left.disabled}, {"bmpRightDisable", &r.right.disabled}, {"bmpTopDisble", &r.top.disabled}, {"bmpBottomDisble", &r.bottom.disabled}}; });
-    CheckFields(+[](const TabCtrlSkinItem& r) { return Fields{{"itemBackgroundTopNormalImage", &r.topImages.normal}, {"itemBackgroundRightCheckedImage", &r.rightImages.checked}, {"pushbuttonSkinLabel", &r.pushButtonLabel}, {"backoffset", &r.backOffset}}; });
-    CheckFields(+[](const ToolBarSkinItem& r) { return Fields{{"imageSeparatorVert", &r.vertical.separator}, {"imageDropHoriz", &r.horizontal.drop}, {"backgroundColor", &r.backgroundColor}}; });
-    CheckFields(+[](const ReBarSkinItem& r) { return Fields{{"imageBackgroundVert", &r.vertical.background}, {"imageDropVert", &r.vertical.drop}}; });
-    CheckFields(+[](const StatusBarSkinItem& r) { return Fields{{"imageSizelogo", &r.sizeGripImage}, {"bmpBackground", &r.backgroundImage}}; });
-    CheckFields(+[](const ControlBarSkinItem& r) { return Fields{{"bmpBackgroundHoriz", &r.horizontal.background}, {"backgroundColor", &r.backgroundColor}}; });
-    CheckFields(+[](const ScrollBarSkinItem& r) { return Fields{{"imageSizebox", &r.sizeBoxImage}, {"bmpScrollbar", &r.scrollBarImage}}; });
-    CheckFields(+[](const MenuBarSkinItem& r) { return Fields{{"imageBtnRestore", &r.restoreButtonImage}, {"itemDownImage", &r.itemImages.down}, {"menubarHeight", &r.height}}; });
-    CheckFields(+[](const MenuSkinItem& r) { return Fields{{"imagePupArrow", &r.arrowImage}, {"mainMenuXmlLabel", &r.mainMenuLabel}, {"itemTextDisableColor", &r.textColors.disabled}, {"partOffset", &r.partOffset}, {"backgroundAlpha", &r.backgroundAlpha}}; });
-    CheckFields(+[](const WindowSkinItem& r) { return Fields{{"menuBarLabel", &r.menuBarLabel}, {"titleMenuBar", &r.titleMenuBar}, {"textColor", &r.textColor}}; });
-    CheckFields(+[](const WindowSkinItem& r) { return Fields{{"picFile", &r.backgroundImage}, {"captionHeight", &r.captionHeight}, {"borderWidth", &r.borderWidth}, {"borderOffset", &r.borderOffset}, {"border9grid", &r.grid}}; }, "background");
+    CheckFields(+[](const DateTimeSkinItem& r) {
+        return Fields{{"spinbuttonSkinLabel", &r.spinButtonLabel}, {"bmpButtonDown", &r.buttonImages.down}};
+    });
+    CheckFields(+[](const RichEditSkinItem& r) {
+        return Fields{{"bmpScrollbar", &r.scrollBarImage}, {"borderColor", &r.borderColor}};
+    });
+    CheckFields(+[](const ListBoxSkinItem& r) {
+        return Fields{{"itemBackgroundColor2", &r.itemBackgroundColor2},
+                      {"itemBackgroundCheckedColor", &r.itemBackgroundCheckedColor},
+                      {"itemTextCheckedColor", &r.itemTextColors.checked},
+                      {"drawImageOffset", &r.drawImageOffset},
+                      {"drawItem", &r.drawItem},
+                      {"backgroundTransparent", &r.backgroundTransparent}};
+    });
+    CheckFields(+[](const ListViewSkinItem& r) {
+        return Fields{{"headSkinLabel", &r.headerLabel},
+                      {"itemBackgroundOverImage", &r.itemImages.over},
+                      {"itemHeight", &r.itemHeight}};
+    });
+    CheckFields(+[](const TreeSkinItem& r) {
+        return Fields{{"bmpBackground", &r.backgroundImage},
+                      {"itemBackgroundNormalImage", &r.itemImages.normal},
+                      {"expandImage", &r.expandImage},
+                      {"collapseImage", &r.collapseImage}};
+    });
+    CheckFields(+[](const HeaderSkinItem& r) {
+        return Fields{{"imageSeparator", &r.separatorImage},
+                      {"itemTextDownColor", &r.itemTextColors.down},
+                      {"borderoffset", &r.borderOffset}};
+    });
+    CheckFields(+[](const SliderSkinItem& r) {
+        return Fields{{"thumbHorizDisible", &r.horizontalThumb.disabled},
+                      {"thumbVertDisible", &r.verticalThumb.disabled},
+                      {"channelVertActive", &r.verticalChannel.active},
+                      {"drawSize", &r.drawSize},
+                      {"channelOffset", &r.channelOffset}};
+    });
+    CheckFields(+[](const ProgressSkinItem& r) {
+        return Fields{{"channelHorizNormal", &r.horizontalChannel.normal},
+                      {"partOffset", &r.partOffset},
+                      {"activeOffset", &r.activeOffset},
+                      {"borderOffset", &r.borderOffset},
+                      {"showText", &r.showText}};
+    });
+    CheckFields(+[](const SpinButtonSkinItem& r) {
+        return Fields{{"bmpLeftDisble", &r.left.disabled},
+                      {"bmpRightDisable", &r.right.disabled},
+                      {"bmpTopDisble", &r.top.disabled},
+                      {"bmpBottomDisble", &r.bottom.disabled}};
+    });
+    CheckFields(+[](const TabCtrlSkinItem& r) {
+        return Fields{{"itemBackgroundTopNormalImage", &r.topImages.normal},
+                      {"itemBackgroundRightCheckedImage", &r.rightImages.checked},
+                      {"pushbuttonSkinLabel", &r.pushButtonLabel},
+                      {"backoffset", &r.backOffset}};
+    });
+    CheckFields(+[](const ToolBarSkinItem& r) {
+        return Fields{{"imageSeparatorVert", &r.vertical.separator},
+                      {"imageDropHoriz", &r.horizontal.drop},
+                      {"backgroundColor", &r.backgroundColor}};
+    });
+    CheckFields(+[](const ReBarSkinItem& r) {
+        return Fields{{"imageBackgroundVert", &r.vertical.background}, {"imageDropVert", &r.vertical.drop}};
+    });
+    CheckFields(+[](const StatusBarSkinItem& r) {
+        return Fields{{"imageSizelogo", &r.sizeGripImage}, {"bmpBackground", &r.backgroundImage}};
+    });
+    CheckFields(+[](const ControlBarSkinItem& r) {
+        return Fields{{"bmpBackgroundHoriz", &r.horizontal.background}, {"backgroundColor", &r.backgroundColor}};
+    });
+    CheckFields(+[](const ScrollBarSkinItem& r) {
+        return Fields{{"imageSizebox", &r.sizeBoxImage}, {"bmpScrollbar", &r.scrollBarImage}};
+    });
+    CheckFields(+[](const MenuBarSkinItem& r) {
+        return Fields{{"imageBtnRestore", &r.restoreButtonImage},
+                      {"itemDownImage", &r.itemImages.down},
+                      {"menubarHeight", &r.height}};
+    });
+    CheckFields(+[](const MenuSkinItem& r) {
+        return Fields{{"imagePupArrow", &r.arrowImage},
+                      {"mainMenuXmlLabel", &r.mainMenuLabel},
+                      {"itemTextDisableColor", &r.textColors.disabled},
+                      {"partOffset", &r.partOffset},
+                      {"backgroundAlpha", &r.backgroundAlpha}};
+    });
+    CheckFields(+[](const WindowSkinItem& r) {
+        return Fields{
+            {"menuBarLabel", &r.menuBarLabel}, {"titleMenuBar", &r.titleMenuBar}, {"textColor", &r.textColor}};
+    });
+    CheckFields(
+        +[](const WindowSkinItem& r) {
+            return Fields{{"picFile", &r.backgroundImage},
+                          {"captionHeight", &r.captionHeight},
+                          {"borderWidth", &r.borderWidth},
+                          {"borderOffset", &r.borderOffset},
+                          {"border9grid", &r.grid}};
+        },
+        "background");
 }
 
 TEST_CASE_FIXTURE(Records, "defaults depend on whether an item has an attribute element") {
@@ -202,8 +342,11 @@ TEST_CASE_FIXTURE(Records, "owner-draw items are grouped by kind") {
     CHECK(kinds("<image/><text/><attribute/><line/>") == "line text ");
 
     const UIItemDescList groups =
-        Read<StaticSkinItem>("<drawitem>" + all + "</drawitem><eventitem state='over' cursor='hand'>" + all + "</eventitem>").items;
-    CHECK(KindsOf(std::get<UIDrawItemDesc>(groups[0]).children) == "rectangle image image eventitem line text animate ");
+        Read<StaticSkinItem>("<drawitem>" + all + "</drawitem><eventitem state='over' cursor='hand'>" + all +
+                             "</eventitem>")
+            .items;
+    CHECK(KindsOf(std::get<UIDrawItemDesc>(groups[0]).children) ==
+          "rectangle image image eventitem line text animate ");
     const auto& event = std::get<UIEventItemDesc>(groups[1]);
     CHECK(KindsOf(event.children) == "rectangle image image text line animate ");
     CHECK(event.stateMask == UI_STATE_ALL);
@@ -230,16 +373,19 @@ TEST_CASE_FIXTURE(Records, "the attributes of owner-draw items") {
         <line penStyle='dashdot' penWidth='3' color='#ink' adjusthsb='false'/>
         <animate picFile='a' frameCount='0' beginFrame='4' delayTime='-5' cycle='false' enablePlay='false'/>
         <text string='s' font='f' color='#ink' vertAlign='bottom' horizAlign='center' singleLine='flase' adjusthsb='true'/>
-        <text singleLine='false' vertAlign='middle'/>)").items;
+        <text singleLine='false' vertAlign='middle'/>)")
+                                     .items;
 
     const auto& image = std::get<UIImageItemDesc>(items.at(0));
     CHECK((image.name == "i" && !image.visible && image.stateMask == UI_STATE_DOWN && image.layout.x2 == -9));
-    CHECK((image.image == "p" && image.style == ImageStyle::NineGridPart && image.vertical && image.partOffsets.y == 4));
+    CHECK(
+        (image.image == "p" && image.style == ImageStyle::NineGridPart && image.vertical && image.partOffsets.y == 4));
     CHECK(image.grid == Margins{1, 2, -1, -1});
     CHECK((Rect::FromSize(image.sourceOrigin, image.sourceSize) == Rect{5, 6, 12, 14}));
     const auto& rect = std::get<UIRectItemDesc>(items.at(1));
     CHECK((rect.style == RectStyle::VerticalGradient && rect.round.cy == 5 && rect.adjustHsb));
-    CHECK((rect.fillColor == 1 && rect.borderColor == 2 && rect.gradientBeginColor == 3 && rect.gradientEndColor == kInk));
+    CHECK((rect.fillColor == 1 && rect.borderColor == 2 && rect.gradientBeginColor == 3 &&
+           rect.gradientEndColor == kInk));
     const auto& line = std::get<UILineItemDesc>(items.at(2));
     CHECK((line.penStyle == PS_DASHDOT && line.penWidth == 3 && line.color == kInk && !line.adjustHsb));
     const auto& animate = std::get<UIAnimateItemDesc>(items.at(3));

@@ -198,7 +198,9 @@ TEST_CASE_FIXTURE(Loading, "an entry that fails its CRC is absent") {
 
 TEST_CASE_FIXTURE(Loading, "an archive leaves alone an earlier image whose id is one of its entry names") {
     WriteBitmap("own.bmp", 3);
-    LoadTheme("<image><item id='b.png' value='own.bmp'/><item id='c.jpg' value='own.bmp'/><item id='jpg' value='own.bmp'/></image>");
+    LoadTheme(
+        "<image><item id='b.png' value='own.bmp'/><item id='c.jpg' value='own.bmp'/><item id='jpg' "
+        "value='own.bmp'/></image>");
     CHECK(LoadZip(Package("deflated.zip")) == 1);
     CHECK((WidthOf("b.png") == 3 && WidthOf("c.jpg") == 3 && WidthOf("jpg") == 3));
     CHECK(WidthOf("png") == 7);
