@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find include src tests examples bench -name '*.h' -o -name '*.c' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all setup release checked test format check-format clean
+.PHONY: all setup release checked test demo format check-format clean
 
 all: release
 
@@ -15,6 +15,9 @@ release checked: setup
 
 test: release checked
 	ctest --preset checked -j $(JOBS)
+
+demo: release
+	@tools/demo
 
 format: setup
 	@clang-format -i $(SOURCES)

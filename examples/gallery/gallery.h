@@ -1,0 +1,65 @@
+// What the gallery's source files share.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <quilvo.h>
+#include <windowsx.h>
+
+#include <iterator>
+
+#include "resource.h"
+
+namespace gallery {
+
+INT_PTR CALLBACK ButtonsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK InputsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK RangesPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ListsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ItemsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+struct Page {
+    const wchar_t* title;
+    int dialog;
+    DLGPROC procedure;
+};
+
+inline constexpr Page kPages[] = {
+    {L"Buttons", IDD_BUTTONS, ButtonsPageProc}, {L"Inputs", IDD_INPUTS, InputsPageProc},
+    {L"Ranges", IDD_RANGES, RangesPageProc},    {L"Lists", IDD_LISTS, ListsPageProc},
+    {L"Items", IDD_ITEMS, ItemsPageProc},
+};
+inline constexpr int kPageCount = std::size(kPages);
+
+inline constexpr const wchar_t* kCities[] = {
+    L"Amsterdam", L"Bergen", L"Cape Town", L"Dublin", L"Edinburgh", L"Florence", L"Geneva", L"Helsinki",
+    L"Istanbul",  L"Jaipur", L"Kyoto",     L"Lisbon", L"Melbourne", L"Nairobi",  L"Oslo",   L"Prague",
+};
+
+// Creates the main window, hidden, with all its pages. Null if that fails.
+HWND CreateMainWindow();
+
+// Brings the page of that index to the front and returns it.
+HWND ShowPage(HWND mainWindow, int index);
+
+// Puts a text in the status bar of the main window, given any window inside it.
+void SetStatus(HWND window, const wchar_t* text);
+
+// Visits every page and the About dialog, reports what is wrong on the standard error, and says whether all was well.
+bool RunSelfTest(HWND mainWindow, bool skinned);
+
+inline HINSTANCE Program() {
+    return GetModuleHandle(nullptr);
+}
+
+inline HICON SmallIcon(int id) {
+    return static_cast<HICON>(LoadImage(Program(), MAKEINTRESOURCE(id), IMAGE_ICON, 16, 16, LR_SHARED));
+}
+
+inline HIMAGELIST CreateIconList() {
+    return ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 4);
+}
+
+}  // namespace gallery
