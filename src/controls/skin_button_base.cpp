@@ -20,6 +20,7 @@ LRESULT CSkinButtonBase::OnMessage(const Message& message) {
     case WM_SETTEXT:
     case WM_SETFONT:
     case WM_UPDATEUISTATE:
+    case BM_SETSTYLE:
     case BM_SETSTATE: return CallOldProcNoRedraw(message);
     default: return CSkinWnd::OnMessage(message);
     }
