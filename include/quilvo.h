@@ -134,6 +134,67 @@ int WINAPI Quilvo_SetBitmapHSB(HBITMAP bitmap, COLORREF keptColor);
 
 /* ---- Owner-draw items ------------------------------------------------------------------------------------------ */
 
+/*
+ * Posted when the user clicks an event item of a window: to the window's parent if it is a child window, else to the
+ * window itself. wParam is the window. lParam is the item's id (const char*), which lasts as long as the item does;
+ * copy it to keep it. A button under the item sends no BN_CLICKED.
+ */
+#define WM_SKIN_ITEMCLICK 0x18B4
+
+/*
+ * These change the items that a skin places on a window, until the window is given its skin again. An item is named by
+ * its case-sensitive id: `item` alone for one at the top level, else with the ids of the draw item (`draw`) and of the
+ * event item (`event`) that hold it. Of several items with one id, the first of a fitting kind is changed. All return
+ * 1, or 0 for a window without a skin, a null id or path, or an item that is not there. With `repaint` the client area
+ * is invalidated. Call them on the window's own thread.
+ */
+
+/*
+ * Shows or hides an item of any kind. Quilvo_DirectUI_SetSubItemVisible alone also returns 0 when the item already is
+ * as asked.
+ */
+int WINAPI Quilvo_DirectUI_SetSubItemVisible(HWND window, const char* item, int visible, int repaint);
+int WINAPI Quilvo_DirectUI_SetEventItemSubItemVisible(HWND window, const char* event, const char* item, int visible,
+                                                      int repaint);
+int WINAPI Quilvo_DirectUI_SetDrawItemSubItemVisible(HWND window, const char* draw, const char* item, int visible,
+                                                     int repaint);
+int WINAPI Quilvo_DirectUI_SetDrawItemEventItemSubItemVisible(HWND window, const char* draw, const char* event,
+                                                              const char* item, int visible, int repaint);
+
+/*
+ * Sets the string of a text item, or gives an image item the skin's image of that id; other kinds take no value. An
+ * empty or null string shows the window's own text, and an id that the skin lacks shows nothing.
+ */
+int WINAPI Quilvo_DirectUI_SetSubItemValue(HWND window, const char* item, const char* value, int repaint);
+int WINAPI Quilvo_DirectUI_SetEventItemSubItemValue(HWND window, const char* event, const char* item, const char* value,
+                                                    int repaint);
+int WINAPI Quilvo_DirectUI_SetDrawItemSubItemValue(HWND window, const char* draw, const char* item, const char* value,
+                                                   int repaint);
+int WINAPI Quilvo_DirectUI_SetDrawItemEventItemSubItemValue(HWND window, const char* draw, const char* event,
+                                                            const char* item, const char* value, int repaint);
+
+/*
+ * Gives an image item the BMP, PNG, JPG or ICO file at a path, which is read once and then kept until UnstallQuilvo. A
+ * file that does not load returns 0 and changes nothing. A path with any other ending clears the item and returns 1.
+ */
+int WINAPI Quilvo_DirectUI_SetSubItemImage(HWND window, const char* item, const char* image, int repaint);
+int WINAPI Quilvo_DirectUI_SetEventItemSubItemImage(HWND window, const char* event, const char* item, const char* image,
+                                                    int repaint);
+int WINAPI Quilvo_DirectUI_SetDrawItemSubItemImage(HWND window, const char* draw, const char* item, const char* image,
+                                                   int repaint);
+int WINAPI Quilvo_DirectUI_SetDrawItemEventItemSubItemImage(HWND window, const char* draw, const char* event,
+                                                            const char* item, const char* image, int repaint);
+
+/*
+ * Starts or stops an animation item, and repaints. A stopped strip stays on its frame. A stopped GIF shows nothing, in
+ * every item that names it.
+ */
+int WINAPI Quilvo_DirectUI_SetSubItemPlayAnimate(HWND window, const char* item, int play);
+int WINAPI Quilvo_DirectUI_SetEventItemSubItemPlayAnimate(HWND window, const char* event, const char* item, int play);
+int WINAPI Quilvo_DirectUI_SetDrawItemSubItemPlayAnimate(HWND window, const char* draw, const char* item, int play);
+int WINAPI Quilvo_DirectUI_SetDrawItemEventItemSubItemPlayAnimate(HWND window, const char* draw, const char* event,
+                                                                  const char* item, int play);
+
 /* ---- Buttons, check boxes and radio buttons -------------------------------------------------------------------- */
 
 /* ---- Statics and group boxes ----------------------------------------------------------------------------------- */

@@ -45,7 +45,7 @@ LRESULT CSkinButtonBase::OnMouseMove(const Message& message) {
 LRESULT CSkinButtonBase::OnMouseLeave(const Message& message) {
     hover_ = false;
     Redraw();
-    ItemsOnMouseMove(CursorPosIn(window_));
+    ItemsOnMouseLeave();
     return CallOldProc(message);
 }
 
