@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "controls/skin_button.h"
+#include "controls/skin_progress.h"
 #include "engine/attach_skin.h"
 #include "engine/skin_frame_base.h"
 #include "resources/skin_resource.h"
@@ -45,8 +46,8 @@ bool AttachSpin(HWND /*window*/, const CRefString& /*name*/) {
     return false;
 }
 
-bool AttachProgress(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachProgress(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinProgress>(window, GetSkinResource().GetProgressItem(name)) != nullptr;
 }
 
 bool AttachEdit(HWND /*window*/, const CRefString& /*name*/) {

@@ -6,6 +6,10 @@
 
 namespace quilvo {
 
+HFONT SkinFontByName(const CRefString& name) {
+    return name.IsEmpty() ? GetMenuManager().DefaultFont() : GetSkinResource().GetFont(name);
+}
+
 CSkinWnd::CSkinWnd(HWND window)
     : window_(window), styleAtAttachment_(StyleOf(window)), chain_(window), toolTip_(window) {
     SetPropA(window, QUILVO_PROC, this);
@@ -120,7 +124,7 @@ bool CSkinWnd::MoveToLayout(HDWP* batch, const Rect& parent) const {
 }
 
 void CSkinWnd::SetFontByName(const CRefString& name) {
-    font_ = name.IsEmpty() ? GetMenuManager().DefaultFont() : GetSkinResource().GetFont(name);
+    font_ = SkinFontByName(name);
 }
 
 void CSkinWnd::ApplyDecorations(const CRefString& toolTip, const CRefString& font, const CRefString& cursor) {

@@ -21,6 +21,9 @@ namespace quilvo {
 
 class CSkinImage;
 
+// The default font for an empty name; none for a name that the skin lacks.
+HFONT SkinFontByName(const CRefString& name);
+
 // Any call into a window can destroy it, unskin it or shut the engine down. The engine therefore shares its skin
 // objects with whoever is using one: such a call only detaches the object, and the last user frees it. A detached
 // object reports its window as hidden, and must not use what it borrowed from the skin.
@@ -102,7 +105,6 @@ protected:
     void SendRefreshOnce();
 
     void RequestLayout() const;
-    // The default font for an empty name; none for a name that the skin lacks.
     void SetFontByName(const CRefString& name);
     // The tool tip, font and cursor of a record.
     void ApplyDecorations(const CRefString& toolTip, const CRefString& font, const CRefString& cursor);
