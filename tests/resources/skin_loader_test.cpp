@@ -103,18 +103,6 @@ std::string Mutated(std::string bytes, std::mt19937& random) {
     return bytes;
 }
 
-size_t HeapInUse() {
-    size_t total = 0;
-    HANDLE heaps[32];
-    for (const HANDLE heap : std::span{heaps, GetProcessHeaps(std::size(heaps), heaps)}) {
-        CHECK(HeapValidate(heap, 0, nullptr));
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-        }
-    }
-    return total;
-}
-
 }  // namespace
 
 TEST_CASE_FIXTURE(Loading, "a folder, a ZIP file and a resource give the same skin") {
@@ -337,8 +325,8 @@ TEST_CASE_FIXTURE(Loading, "damaged packages neither crash nor leak, and spare w
 
     for (int round = 0; round < 3; ++round) damageEverything();
     const int gdiObjects = test::CountGdiObjects();
-    const size_t heap = HeapInUse();
+    const size_t heap = test::HeapInUse();
     for (int round = 0; round < 100; ++round) damageEverything();
     CHECK(test::CountGdiObjects() == gdiObjects);
-    CHECK(HeapInUse() <= heap + 4096);
+    CHECK(test::HeapInUse() <= heap + 4096);
 }

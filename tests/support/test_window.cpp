@@ -1,7 +1,10 @@
 #include "support/test_window.h"
 
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "support/input.h"
 
@@ -84,6 +87,20 @@ int CountGdiObjects() {
         if (GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0) ++count;
     }
     return count;
+}
+
+size_t HeapInUse() {
+    size_t total = 0;
+    HANDLE heaps[32];
+    for (const HANDLE heap : std::span{heaps, GetProcessHeaps(std::size(heaps), heaps)}) {
+        // A checking heap holds the last blocks freed back as if they were in use; these push them out.
+        for (int block = 0; block < 2048; ++block) HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
+        CHECK(HeapValidate(heap, 0, nullptr));
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
+        }
+    }
+    return total;
 }
 
 }  // namespace quilvo::test

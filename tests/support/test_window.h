@@ -46,4 +46,7 @@ bool IsSkinned(HWND window);
 // The live GDI objects of the process.
 int CountGdiObjects();
 
+// The bytes allocated on all the heaps of the process. Fails the test when a heap is damaged.
+size_t HeapInUse();
+
 }  // namespace quilvo::test
