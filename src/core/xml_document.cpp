@@ -1,18 +1,13 @@
 #include "core/xml_document.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-#include "core/handles.h"
+#include "core/input_file.h"
 #include "core/xml_text.h"
 
 namespace quilvo {
 namespace {
-
-struct StreamCloser {
-    void operator()(FILE* stream) const { std::fclose(stream); }
-};
 
 std::string_view ViewOf(const char* text) {
     return text ? text : "";
@@ -28,6 +23,7 @@ bool CheckLength(size_t length, CRefString& result) {
     return length <= kMaxXmlLength;
 }
 
+// As C text, so that a value ends at a stray NUL however it is looked at.
 CRefString AttribOf(std::string_view tag, XmlName name) {
     return XmlUnescapeText(XmlTokenPos{tag}.FindAttrib(ViewOf(name))).c_str();
 }
@@ -45,13 +41,11 @@ CRefString GetDeclaredEncoding(std::string_view text) {
 }
 
 bool ReadXmlFile(const char* path, std::string& text, CRefString& result) {
-    const UniqueHandle<FILE*, StreamCloser> file{std::fopen(path, "rb")};
-    const long length = file && std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-    if (length >= 0) {
+    const InputFile file{path};
+    if (const long length = file.Length(); length >= 0) {
         if (!CheckLength(length, result)) return false;
         std::string bytes(length, '\0');
-        std::rewind(file);
-        if (std::fread(bytes.data(), 1, length, file) == bytes.size()) return ReadXmlBuffer(bytes, text, result);
+        if (file.ReadFromStart(bytes.data(), length)) return ReadXmlBuffer(bytes, text, result);
     }
     result = GetFileErrorText();
     return false;

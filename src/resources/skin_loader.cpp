@@ -115,7 +115,8 @@ public:
         bool unlocked = false;
         ZipEntryInfo entry;
         const int count = ZipGetEntry(zip, -1, entry) == ZIP_OK ? entry.index : 0;
-        for (int index = 0; index < count && ZipGetEntry(zip, index, entry) == ZIP_OK; ++index) {
+        for (int index = 0; index < count; ++index) {
+            if (ZipGetEntry(zip, index, entry) != ZIP_OK) continue;
             const CRefString name = entry.name;
             if (ImageTypeOf(name.View()) == ImageType::Unknown && !EndsWith(name, "xml")) continue;
             const auto bytes = ZipReadEntry(zip, index);

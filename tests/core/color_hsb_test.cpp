@@ -25,8 +25,8 @@ int Distance(DWORD a, DWORD b) {
 
 TEST_CASE("colours convert to hue, lightness and saturation") {
     const std::pair<COLORREF, Hsl> cases[] = {
-        {RGB(255, 255, 255), {0, 1, 0}},      {RGB(255, 0, 0), {0, 0.5, 1}},
-        {RGB(0, 0, 255), {4 / 6.0, 0.5, 1}},  {RGB(255, 0, 255), {5 / 6.0, 0.5, 1}},
+        {RGB(255, 255, 255), {0, 1, 0}},         {RGB(255, 0, 0), {0, 0.5, 1}},
+        {RGB(0, 0, 255), {4 / 6.0, 0.5, 1}},     {RGB(255, 0, 255), {5 / 6.0, 0.5, 1}},
         {RGB(51, 153, 51), {2 / 6.0, 0.4, 0.5}}, {RGB(204, 204, 102), {1 / 6.0, 0.6, 0.5}}};
     for (const auto& [color, expected] : cases) {
         const Hsl hsl = ColorToHsl(color);

@@ -179,8 +179,9 @@ TEST_CASE("a hundred thousand elements may nest, or never end") {
 
 // The checked build traps on an index outside a string.
 TEST_CASE("no jumble of markup makes the reader leave its text") {
-    constexpr std::string_view kPieces[] = {"<",  ">",   "/",    "<a",  "<b>", "</a>", "</b>", "<?", "?>",  "<!--", "-->",
-                                            "<!D", "<!E", "<![C", "]]>", " n",  "=",    "'",    "\"", "&#x", ";",    "\xE2"};
+    constexpr std::string_view kPieces[] = {"<",  ">",    "/",   "<a",  "<b>", "</a>", "</b>", "<?",
+                                            "?>", "<!--", "-->", "<!D", "<!E", "<![C", "]]>",  " n",
+                                            "=",  "'",    "\"",  "&#x", ";",   "\xE2"};
     std::minstd_rand random{1};
     for (int round = 0; round < 3000; ++round) {
         std::string text;

@@ -43,6 +43,12 @@ std::optional<std::string> Read(ZipHandle zip, int index) {
     return bytes ? std::optional{std::string{bytes->begin(), bytes->end()}} : std::nullopt;
 }
 
+ZipResult ResultOfReading(ZipHandle zip, int index) {
+    const bool read = ZipReadEntry(zip, index).has_value();
+    CHECK(read == (ZipLastResult == ZIP_OK));
+    return ZipLastResult;
+}
+
 ZipResult ExtractTo(ZipHandle zip, int index, std::string path) {
     return ZipExtractEntry(zip, index, path.data(), 0, ZipKind::FileName);
 }
@@ -176,23 +182,27 @@ TEST_CASE("encrypted entries need their password, and the others ignore it") {
     CHECK(Read(zip, 1) == kStoredBytes);
     CHECK(Read(zip, 2) == kStoredBytes);
 
-    CHECK(!Read(OpenBytes(bytes), 0));
-    CHECK(ZipLastResult == ZIP_ERR_PASSWORD);
+    CHECK(ResultOfReading(OpenBytes(bytes), 0) == ZIP_ERR_PASSWORD);
 
     // The header is random, so now and then a wrong password gets as far as the CRC.
     int refusedAtOnce = 0;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        CHECK(!Read(OpenBytes(bytes, std::string(3, letter).c_str()), 1));
-        refusedAtOnce += ZipLastResult == ZIP_ERR_PASSWORD;
+        const ZipResult result = ResultOfReading(OpenBytes(bytes, std::string(3, letter).c_str()), 1);
+        CHECK(result != ZIP_OK);
+        refusedAtOnce += result == ZIP_ERR_PASSWORD;
     }
     CHECK(refusedAtOnce > 20);
 }
 
 TEST_CASE("a name never leaves its folder") {
-    const std::pair<std::string_view, std::string_view> names[] = {
-        {"C:\\x\\a.bmp", "x\\a.bmp"}, {"/a.bmp", "a.bmp"},           {"x/../a.bmp", "a.bmp"},
-        {"../a.bmp", "a.bmp"},        {"x/../../a.bmp", "a.bmp"},    {"x\\../\\D:..\\y/a.bmp", "y/a.bmp"},
-        {"x/..", ""},                 {"..x/y../a..", "..x/y../a.."}};
+    const std::pair<std::string_view, std::string_view> names[] = {{"C:\\x\\a.bmp", "x\\a.bmp"},
+                                                                   {"/a.bmp", "a.bmp"},
+                                                                   {"x/../a.bmp", "a.bmp"},
+                                                                   {"../a.bmp", "a.bmp"},
+                                                                   {"x/../../a.bmp", "a.bmp"},
+                                                                   {"x\\../\\D:..\\y/a.bmp", "y/a.bmp"},
+                                                                   {"x/..", ""},
+                                                                   {"..x/y../a..", "..x/y../a.."}};
     for (const auto& [stored, safe] : names) CHECK(MakeZipNameSafe(stored) == safe);
 
     const ZipEntryInfo cut = DescribeZipEntry(0, {}, std::string(400, 'n'), {});
@@ -202,23 +212,19 @@ TEST_CASE("a name never leaves its folder") {
 TEST_CASE("an entry that is not what its headers say is corrupt") {
     std::string flipped = Fixture("plain.zip");
     flipped[flipped.find(kStoredBytes)] ^= 1;
-    CHECK(!Read(OpenBytes(flipped), kStored));
-    CHECK(ZipLastResult == ZIP_ERR_CORRUPT);
+    CHECK(ResultOfReading(OpenBytes(flipped), kStored) == ZIP_ERR_CORRUPT);
 
     const DWORD size = TextBytes().size();
     for (const DWORD declared : {0ul, size - 1, size + 1, 200'000'000ul, 0xFFFFFFF0ul}) {
         const std::string bytes = WithField(kSizeField, declared);
         const ZipArchive zip = OpenBytes(bytes);
         CHECK(EntryOf(zip, kText).uncompressedSize >= 0);
-        CHECK(!Read(zip, kText));
-        CHECK(ZipLastResult == ZIP_ERR_CORRUPT);
+        CHECK(ResultOfReading(zip, kText) == ZIP_ERR_CORRUPT);
         CHECK(Read(zip, kStored) == kStoredBytes);
     }
 
-    CHECK(!Read(OpenBytes(WithField<WORD>(kMethodField, Z_BZIP2ED)), kText));
-    CHECK(ZipLastResult == ZIP_ERR_CORRUPT);
-    CHECK(!Read(OpenBytes(Fixture("plain.zip").replace(0, 2, "??")), kText));
-    CHECK(ZipLastResult == ZIP_ERR_LOCALHEADER);
+    CHECK(ResultOfReading(OpenBytes(WithField<WORD>(kMethodField, Z_BZIP2ED)), kText) == ZIP_ERR_CORRUPT);
+    CHECK(ResultOfReading(OpenBytes(Fixture("plain.zip").replace(0, 2, "??")), kText) == ZIP_ERR_LOCALHEADER);
 }
 
 TEST_CASE("damaged headers never yield other bytes") {
