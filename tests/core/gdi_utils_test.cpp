@@ -52,9 +52,10 @@ TEST_CASE("drawing through a memory DC is the same as drawing directly, however 
         },
     };
     const Rect area{0, 6, 25, 26};
+    const Rect mark{7, 8, 10, 20};
     const auto paint = [&](HDC dc) {
-        FillSolidRect(dc, area, kGreen);
-        FillSolidRect(dc, {7, 8, 10, 20}, kRed);
+        FillRect(dc, &area, Brush{CreateSolidBrush(kGreen)});
+        FillRect(dc, &mark, Brush{CreateSolidBrush(kRed)});
     };
     for (const auto map : mappings) {
         const Canvas direct, buffered;
