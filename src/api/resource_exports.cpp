@@ -1,4 +1,6 @@
 // The exports that load a skin and read its resources.
+#include <new>
+
 #include "engine/skin_engine.h"
 #include "quilvo.h"
 #include "resources/skin_image.h"
@@ -9,20 +11,23 @@ using namespace quilvo;
 
 namespace {
 
-LoadContext CurrentContext() {
-    const CSkinEngine& engine = GetSkinEngine();
-    return {GetSkinResource(), engine.ScreenDC(), engine.VersionFlag()};
-}
-
-bool Report(LoadResult result) {
-    if (result == LoadResult::IncompleteFont) GetSkinEngine().SetError(EngineError::MissingItem);
-    return result != LoadResult::Unreadable;
+// A package can describe more than a 32-bit process has room for. The load then fails instead of the application;
+// what was stored until then stays.
+template <class Loader>
+bool Load(Loader load) {
+    CSkinEngine& engine = GetSkinEngine();
+    try {
+        const LoadResult result = load(LoadContext{GetSkinResource(), engine.ScreenDC(), engine.VersionFlag()});
+        if (result == LoadResult::IncompleteFont) engine.SetError(EngineError::MissingItem);
+        return result != LoadResult::Unreadable;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 bool LoadByPath(const char* path, LoadResult (*load)(const CRefString&, const LoadContext&)) {
-    const LoadContext context = CurrentContext();
     const CRefString found = FindPackage(path);
-    if (!found.IsEmpty()) return Report(load(found, context));
+    if (!found.IsEmpty()) return Load([&](const LoadContext& context) { return load(found, context); });
     GetSkinEngine().SetError(EngineError::PackageNotFound);
     return false;
 }
@@ -47,7 +52,8 @@ int WINAPI Quilvo_LoadSkinResourceFromZIP(const char* path, int /*reserved*/) {
 
 int WINAPI Quilvo_LoadSkinResourceFromRes(const char* type, int id, const char* password) {
     const ByteSpan archive = ExecutableResource(type, id);
-    if (archive.empty() || !Report(LoadFromZipMemory(archive, password, CurrentContext()))) return 0;
+    const auto load = [&](const LoadContext& context) { return LoadFromZipMemory(archive, password, context); };
+    if (archive.empty() || !Load(load)) return 0;
     Quilvo_EnableHookSkin(1);
     return 1;
 }
