@@ -8,14 +8,18 @@
 #include "controls/skin_button.h"
 #include "controls/skin_progress.h"
 #include "engine/attach_skin.h"
-#include "engine/skin_frame_base.h"
+#include "frames/skin_frame.h"
 #include "resources/skin_resource.h"
 
 namespace quilvo {
 namespace {
 
-bool AttachFrame(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+// A window that has a menu cannot be skinned without a record for its menu bar.
+bool AttachFrame(HWND window, const CRefString& name) {
+    const WindowSkinItem* item = GetSkinResource().GetWindowItem(name);
+    const bool needsMenuBar = !SkinOf<CSkinFrame>(window) && !(StyleOf(window) & WS_CHILD) && GetMenu(window);
+    if (item && needsMenuBar && !GetSkinResource().GetMenuBarItem(item->menuBarLabel)) item = nullptr;
+    return AttachOrReskin<CSkinFrame>(window, item) != nullptr;
 }
 
 bool AttachButton(HWND window, const CRefString& name) {

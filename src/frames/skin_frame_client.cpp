@@ -1,0 +1,178 @@
+// CSkinFrame as a parent: the client background, and the colours, messages and layout of the children.
+#include "engine/paint_dc.h"
+#include "engine/skin_engine.h"
+#include "frames/skin_frame.h"
+#include "resources/blitter.h"
+#include "resources/skin_image.h"
+
+namespace quilvo {
+namespace {
+
+// Where a child covers its parent's client area, unless the system does the clipping for it.
+Rect CoveredArea(const CSkinWnd& child, HWND parent) {
+    if (!child.IsVisible() || (child.Style() & WS_CLIPSIBLINGS)) return {};
+    return MapRect(nullptr, parent, child.GetWindowRect());
+}
+
+}  // namespace
+
+LRESULT CSkinFrame::OnPaint() {
+    const PaintDC dc{window_};
+    if (!IsAttached()) return 1;
+    const DWORD style = Style();
+    if (!(style & WS_CLIPCHILDREN) && (style & (WS_POPUP | WS_CHILD | WS_THICKFRAME))) ExcludeChildren(dc);
+    PaintBackground(dc);
+    return 1;
+}
+
+// Only skinned children are sure to paint all of themselves. An etched frame, for one, relies on its parent.
+void CSkinFrame::ExcludeChildren(HDC dc) const {
+    for (const HWND child : ChildrenOf(window_)) {
+        const auto skin = FromWindow(child);
+        const Rect covered = skin ? CoveredArea(*skin, window_) : Rect{};
+        if (!covered.IsEmpty()) ExcludeClipRect(dc, covered.left, covered.top, covered.right, covered.bottom);
+    }
+}
+
+void CSkinFrame::PaintBackground(HDC dc) {
+    const Rect client = GetClientRect();
+    if (!clientBackground_ || Rect::FromSize({}, clientBackground_->Size()) != client) {
+        clientBackground_.emplace(GetSkinEngine().ScreenDC(), client.Size());
+        // The children show pieces of the background, and at a new size these are other pieces.
+        if (item_.backgroundMode != BackgroundMode::Other || !Items().IsEmpty()) {
+            for (const HWND child : ChildrenOf(window_)) {
+                RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            }
+        }
+    }
+    DrawBackground(*clientBackground_, client);
+    DrawItems(*clientBackground_, client);
+    Blit(dc, client, *clientBackground_, {});
+}
+
+void CSkinFrame::DrawBackground(HDC dc, const Rect& client) const {
+    FillSolidRect(dc, client, backgroundColor_);
+    const auto drawImage = [&](Margins frame, const Margins& grid) {
+        if (!backgroundImage_) return;
+        frame.top += item_.captionHeight;
+        const StretchMode plain{dc, COLORONCOLOR};
+        backgroundImage_->DrawNineGridPart(dc, client, grid, backgroundImage_->GetBounds().Deflated(frame));
+    };
+    switch (item_.backgroundMode) {
+    case BackgroundMode::NineGrid: drawImage(item_.borderWidth, item_.grid); break;
+    case BackgroundMode::Stretch: drawImage(item_.borderOffset, {}); break;
+    case BackgroundMode::Transparent: CSkinEngine::DrawParentBack(window_, dc, client); break;
+    default: break;
+    }
+}
+
+bool CSkinFrame::DrawChildBackground(HWND child, HDC dc, const Rect& rect) const {
+    FillSolidRect(dc, rect, backgroundColor_);
+    if (!clientBackground_) return false;
+    const Rect behind = MapRect(child, window_, rect);
+    const Rect known = behind.Intersection(Rect::FromSize({}, clientBackground_->Size()));
+    Blit(dc, known.Offset(rect.left - behind.left, rect.top - behind.top), *clientBackground_, known.TopLeft());
+    return true;
+}
+
+LRESULT CSkinFrame::OnDrawChildBackground(const Message& message) const {
+    const auto* request = reinterpret_cast<const BackgroundRequest*>(message.wParam);
+    return request && DrawChildBackground(request->child, *request->dc, request->rect);
+}
+
+HBRUSH CSkinFrame::ChildBrush() const {
+    return PaintsClientArea() ? nullptr : backgroundBrush_.Get();
+}
+
+LRESULT CSkinFrame::OnCtlColorEdit(const Message& message) const {
+    const auto skin = FromWindow(reinterpret_cast<HWND>(message.lParam));
+    const HBRUSH brush = skin ? skin->OnCtlColor(reinterpret_cast<HDC>(message.wParam), ChildBrush()) : nullptr;
+    return brush ? ToParam(brush) : CallOldProc(message);
+}
+
+LRESULT CSkinFrame::OnCtlColorStatic(const Message& message) const {
+    const LRESULT answer = CallOldProc(message);
+    if (!IsAttached()) return answer;
+    const auto dc = reinterpret_cast<HDC>(message.wParam);
+    const auto child = reinterpret_cast<HWND>(message.lParam);
+
+    HBRUSH brush = nullptr;
+    if (message.id == WM_CTLCOLORDLG) {
+        brush = ChildBrush();
+    } else if (const auto skin = FromWindow(child)) {
+        brush = skin->OnCtlColor(dc, ChildBrush());
+    } else {
+        const std::string className = ClassNameOf(child);
+        if (className == "Static") brush = ChildBrush();
+        if (className == "SysLink") brush = backgroundBrush_;
+        if (brush) SetBkMode(dc, TRANSPARENT);
+    }
+    return brush ? ToParam(brush) : answer;
+}
+
+LRESULT CSkinFrame::ForwardDrawItem(const Message& message) {
+    const auto* item = message.Data<DRAWITEMSTRUCT>();
+    const auto skin = item && item->CtlType != ODT_MENU ? FromWindow(item->hwndItem) : nullptr;
+    return skin && skin->OnDrawItem(*item) ? TRUE : CallOldProc(message);
+}
+
+LRESULT CSkinFrame::ForwardMeasureItem(const Message& message) {
+    auto* item = message.Data<MEASUREITEMSTRUCT>();
+    const auto skin = item && item->CtlType != ODT_MENU ? FromWindow(GetDlgItem(window_, item->CtlID)) : nullptr;
+    return skin && skin->OnMeasureItem(*item) ? TRUE : CallOldProc(message);
+}
+
+LRESULT CSkinFrame::ForwardVKeyToItem(const Message& message) const {
+    const auto skin = FromWindow(reinterpret_cast<HWND>(message.lParam));
+    const auto answer = skin ? skin->OnVKeyToItem(LOWORD(message.wParam), HIWORD(message.wParam)) : std::nullopt;
+    return answer ? *answer : CallOldProc(message);
+}
+
+LRESULT CSkinFrame::ForwardNotify(const Message& message) const {
+    const auto* notification = message.Data<NMHDR>();
+    const auto skin = notification ? FromWindow(notification->hwndFrom) : nullptr;
+    const LRESULT answer = CallOldProc(message);
+    if (skin && skin->IsAttached()) skin->OnNotify(*notification, answer);
+    return answer;
+}
+
+// The message's number lies in the range that applications use too, so wParam is compared and never followed.
+LRESULT CSkinFrame::OnRegisterLayout(const Message& message) {
+    if (!message.wParam) return 0;
+    for (const HWND child : ChildrenOf(window_)) {
+        const auto skin = FromWindow(child);
+        if (reinterpret_cast<WPARAM>(skin.get()) != message.wParam) continue;
+        RemoveFromLayout(*skin);
+        layoutList_.push_back(skin);
+        return 0;
+    }
+    return CallOldProc(message);
+}
+
+void CSkinFrame::RemoveFromLayout(const CSkinWnd& child) {
+    std::erase_if(layoutList_, [&](const auto& entry) { return entry.expired() || entry.lock().get() == &child; });
+}
+
+// Moving a child runs the application's code, which may change the list.
+void CSkinFrame::LayoutChildren() {
+    const Rect client = GetClientRect();
+    if (client.IsEmpty()) return;
+    std::vector<std::shared_ptr<CSkinWnd>> children;
+    for (const auto& entry : layoutList_) {
+        auto child = entry.lock();
+        if (child && child->IsAttached() && child->GetParent() == window_) children.push_back(std::move(child));
+    }
+
+    if (!children.empty()) {
+        HDWP batch = BeginDeferWindowPos(static_cast<int>(children.size()));
+        for (const auto& child : children) child->MoveToLayout(&batch, client);
+        if (batch) EndDeferWindowPos(batch);
+    }
+    const Region uncovered = CreateRegion(client);
+    for (const auto& child : children) {
+        CombineRgn(uncovered, uncovered, CreateRegion(CoveredArea(*child, window_)), RGN_DIFF);
+    }
+    InvalidateRgn(window_, uncovered, TRUE);
+}
+
+}  // namespace quilvo
