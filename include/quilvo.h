@@ -197,7 +197,62 @@ int WINAPI Quilvo_DirectUI_SetDrawItemEventItemSubItemPlayAnimate(HWND window, c
 
 /* ---- Buttons, check boxes and radio buttons -------------------------------------------------------------------- */
 
+/*
+ * Every control setter returns 0 and changes nothing for a window that lacks the skin of its family; the ones marked
+ * "any control" need only some skin. A name is the id of one of the skin's items, and an unknown one means none.
+ * A handle stays the caller's, who keeps it alive. With apply or repaint set, the change shows at once rather than at
+ * the next paint. Quilvo_Init puts the skin's own values back.
+ */
+
+/* Set the caption's font. Any control. */
+int WINAPI Quilvo_Button_SetFont(HWND window, const char* fontName, int apply);
+int WINAPI Quilvo_Button_SetFontEx(HWND window, HFONT font, int apply);
+int WINAPI Quilvo_Check_SetFont(HWND window, const char* fontName, int apply);
+int WINAPI Quilvo_Check_SetFontEx(HWND window, HFONT font, int apply);
+int WINAPI Quilvo_Radio_SetFont(HWND window, const char* fontName, int apply);
+int WINAPI Quilvo_Radio_SetFontEx(HWND window, HFONT font, int apply);
+
+/* Set the cursor shown over the control. Any control. */
+int WINAPI Quilvo_Button_SetCursor(HWND window, HCURSOR cursor);
+int WINAPI Quilvo_Check_SetCursor(HWND window, HCURSOR cursor);
+
+/* Sets a radio button's cursor, by name. */
+int WINAPI Quilvo_Radio_SetCursor(HWND window, const char* cursorName);
+
+/* Sets the tool tip at once; an empty text removes it. Any control. */
+int WINAPI Quilvo_Button_SetToolTipText(HWND window, const char* text);
+
+/* Sets the text for a tool tip that has not been shown yet. Any control. Returns 0 on success too. */
+int WINAPI Quilvo_Check_SetToolTipText(HWND window, const char* text);
+
+/* Sets a radio button's tool tip, and puts the skin's font back. */
+int WINAPI Quilvo_Radio_SetToolTipText(HWND window, const char* text);
+
 /* ---- Statics and group boxes ----------------------------------------------------------------------------------- */
+
+/* Set the font of a static that the skin paints: one on a frame's own background, or one with items. Any control. */
+int WINAPI Quilvo_Static_SetFont(HWND window, const char* fontName, int unused, int repaint);
+int WINAPI Quilvo_Static_SetFontEx(HWND window, HFONT font, int unused, int repaint);
+
+/* Set a static's text colour, cursor and tool tip. They return 0 on success too. The last two put the skin's font back.
+ */
+int WINAPI Quilvo_Static_SetTextColor(HWND window, COLORREF color, int repaint);
+int WINAPI Quilvo_Static_SetCursor(HWND window, const char* cursorName);
+int WINAPI Quilvo_Static_SetToolTipText(HWND window, const char* text);
+
+/* Set the caption's font. Any control. */
+int WINAPI Quilvo_GroupBox_SetFont(HWND window, const char* fontName, int apply);
+int WINAPI Quilvo_GroupBox_SetFontEx(HWND window, HFONT font, int apply);
+
+/* Set a group box's caption colour, border colour and the diameter of its corners. */
+int WINAPI Quilvo_GroupBox_SetTextColor(HWND window, COLORREF color, int repaint);
+int WINAPI Quilvo_GroupBox_SetBorderColor(HWND window, COLORREF color, int apply);
+int WINAPI Quilvo_GroupBox_SetRoundRgn(HWND window, int cornerSize, int repaint);
+
+/* Set the image before the caption: one of the skin's, or a PNG or ICO file. A file that does not load changes nothing.
+ */
+int WINAPI Quilvo_GroupBox_SetLogoImage(HWND window, const char* imageName, int apply);
+int WINAPI Quilvo_GroupBox_SetLogoImageEx(HWND window, const char* path, int apply);
 
 /* ---- Edits and combo boxes ------------------------------------------------------------------------------------- */
 

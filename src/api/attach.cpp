@@ -6,7 +6,12 @@
 #include <string_view>
 
 #include "controls/skin_button.h"
+#include "controls/skin_check_box.h"
+#include "controls/skin_group_box.h"
 #include "controls/skin_progress.h"
+#include "controls/skin_slider.h"
+#include "controls/skin_spin.h"
+#include "controls/skin_static.h"
 #include "engine/attach_skin.h"
 #include "frames/skin_frame.h"
 #include "resources/skin_resource.h"
@@ -26,28 +31,29 @@ bool AttachButton(HWND window, const CRefString& name) {
     return AttachOrReskin<CSkinButton>(window, GetSkinResource().GetButtonItem(name)) != nullptr;
 }
 
-bool AttachCheckBox(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachCheckBox(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinCheckBox>(window, GetSkinResource().GetCheckButtonItem(name)) != nullptr;
 }
 
-bool AttachRadioButton(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachRadioButton(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinRadioButton>(window, GetSkinResource().GetRadioButtonItem(name)) != nullptr;
 }
 
-bool AttachGroupBox(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachGroupBox(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinGroupBox>(window, GetSkinResource().GetGroupButtonItem(name)) != nullptr;
 }
 
-bool AttachStatic(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachStatic(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinStatic>(window, GetSkinResource().GetStaticItem(name), CSkinStatic::Accepts(window)) !=
+           nullptr;
 }
 
-bool AttachSlider(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachSlider(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinSlider>(window, GetSkinResource().GetSliderItem(name)) != nullptr;
 }
 
-bool AttachSpin(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachSpin(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinSpin>(window, GetSkinResource().GetSpinButtonItem(name)) != nullptr;
 }
 
 bool AttachProgress(HWND window, const CRefString& name) {

@@ -1,6 +1,7 @@
 #include "controls/skin_button.h"
 
 #include "engine/skin_engine.h"
+#include "resources/skin_icon.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
 
@@ -12,12 +13,6 @@ constexpr DWORD kAlignmentMask = BS_CENTER | BS_VCENTER;
 
 Rect CenteredIn(const Rect& box, SIZE size) {
     return Rect::FromSize({box.Center().x - size.cx / 2, box.Center().y - size.cy / 2}, size);
-}
-
-SIZE SizeOf(HBITMAP bitmap) {
-    BITMAP info{};
-    GetObjectA(bitmap, sizeof info, &info);
-    return {info.bmWidth, info.bmHeight};
 }
 
 }  // namespace
@@ -34,13 +29,6 @@ void CSkinButton::ApplySkin() {
 
 void CSkinButton::ResolveSkinImages(const HsbShift& /*shift*/) {
     images_ = GetSkinResource().GetImages(item_.images);
-}
-
-LRESULT CSkinButton::OnMessage(const Message& message) {
-    if (message.id != WM_KILLFOCUS) return CSkinButtonBase::OnMessage(message);
-    const LRESULT result = CallOldProc(message);
-    Redraw();
-    return result;
 }
 
 void CSkinButton::Draw(const CDCBase& dc, const Rect& client) {
@@ -72,8 +60,7 @@ void CSkinButton::DrawCaption(HDC dc, Rect box, DWORD style) const {
     UINT format = alignment == BS_LEFT ? DT_LEFT : alignment == BS_RIGHT ? DT_RIGHT : DT_CENTER;
     if (style & BS_MULTILINE) {
         format |= DT_WORDBREAK;
-        Rect measured = box;
-        const int height = DrawTextW(dc, text.c_str(), text.size(), &measured, format | DT_CALCRECT);
+        const int height = DrawTextIn(dc, text, box, format | DT_CALCRECT);
         if (alignment != BS_TOP) box.top = alignment == BS_BOTTOM ? box.bottom - height : box.Center().y - height / 2;
         box.bottom = box.top + height;
     } else {
@@ -87,13 +74,11 @@ void CSkinButton::DrawButtonImage(HDC dc, const Rect& box, bool icon) const {
     const LRESULT image = Send(BM_GETIMAGE, icon ? IMAGE_ICON : IMAGE_BITMAP);
     if (!image) return;
     if (icon) {
-        const auto handle = reinterpret_cast<HICON>(image);
-        const POINT middle = IconInfo{handle}.hotspot;  // an icon's hotspot is its centre
-        const Rect place = CenteredIn(box, {2 * middle.x, 2 * middle.y});
-        DrawIconEx(dc, place.left, place.top, handle, 0, 0, 0, nullptr, DI_NORMAL);
+        const CSkinIcon picture{reinterpret_cast<HICON>(image)};
+        picture.Draw(dc, CenteredIn(box, picture.GetSize()).TopLeft());
     } else {
         const auto handle = reinterpret_cast<HBITMAP>(image);
-        Blit(dc, CenteredIn(box, SizeOf(handle)), BitmapView{handle, dc}, {});
+        Blit(dc, CenteredIn(box, SizeOfBitmap(handle)), BitmapView{handle, dc}, {});
     }
 }
 

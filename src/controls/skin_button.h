@@ -14,8 +14,6 @@ public:
 private:
     void ApplySkin() override;
     void ResolveSkinImages(const HsbShift& shift) override;
-    void OnReattached() override { Redraw(); }
-    LRESULT OnMessage(const Message& message) override;
 
     void Draw(const CDCBase& dc, const Rect& client) override;
     void DrawLabel(HDC dc, const Rect& client) const;

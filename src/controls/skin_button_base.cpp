@@ -15,6 +15,7 @@ LRESULT CSkinButtonBase::OnMessage(const Message& message) {
     case WM_LBUTTONDBLCLK: return OnLButtonDown(message);
     case WM_LBUTTONUP: return OnLButtonUp(message);
     case WM_CAPTURECHANGED: return OnCaptureChanged(message);
+    case WM_KILLFOCUS: return OnKillFocus(message);
     case WM_SETFOCUS:
     case WM_ENABLE:
     case WM_SETTEXT:
@@ -67,6 +68,14 @@ LRESULT CSkinButtonBase::OnLButtonUp(const Message& message) {
     pressed_ = false;
     Redraw();
     return CallOldProc(message);
+}
+
+// Not muted: a button that loses the focus while it is pushed clicks, and the application may then hide it.
+LRESULT CSkinButtonBase::OnKillFocus(const Message& message) {
+    const LRESULT result = CallOldProc(message);
+    Redraw();
+    UpdateWindow(window_);
+    return result;
 }
 
 LRESULT CSkinButtonBase::OnCaptureChanged(const Message& message) {

@@ -22,6 +22,7 @@ private:
     LRESULT OnMouseLeave(const Message& message);
     LRESULT OnLButtonDown(const Message& message);
     LRESULT OnLButtonUp(const Message& message);
+    LRESULT OnKillFocus(const Message& message);
     LRESULT OnCaptureChanged(const Message& message);
 };
 

@@ -50,6 +50,12 @@ int DrawTextIn(HDC dc, std::wstring_view text, Rect rect, UINT format) {
     return text.empty() ? 0 : DrawTextW(dc, text.data(), text.size(), &rect, format);
 }
 
+SIZE SizeOfBitmap(HBITMAP bitmap) {
+    BITMAP info{};
+    GetObjectA(bitmap, sizeof info, &info);
+    return {info.bmWidth, info.bmHeight};
+}
+
 void Blit(HDC target, const Rect& to, HDC source, POINT from) {
     if (!to.IsEmpty()) BitBlt(target, to.left, to.top, to.Width(), to.Height(), source, from.x, from.y, SRCCOPY);
 }

@@ -32,6 +32,9 @@ void FillSolidRect(HDC dc, const Rect& rect, COLORREF color);
 // Returns the height of the text, or 0 when there is none.
 int DrawTextIn(HDC dc, std::wstring_view text, Rect rect, UINT format);
 
+// 0 by 0 for a handle that is no bitmap.
+SIZE SizeOfBitmap(HBITMAP bitmap);
+
 void Blit(HDC target, const Rect& to, HDC source, POINT from);
 
 // Paints an 8 by 8 glyph in the middle of the box. False for an unknown glyph.

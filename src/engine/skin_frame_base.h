@@ -24,4 +24,10 @@ public:
     virtual void ForgetGeometry() = 0;
 };
 
+// True when the window's parent is a skinned frame that paints a background of its own.
+inline bool ParentPaintsClientArea(HWND window) {
+    const auto frame = SkinOf<CSkinFrameBase>(GetParent(window));
+    return frame && frame->PaintsClientArea();
+}
+
 }  // namespace quilvo

@@ -27,15 +27,21 @@ void CSkinWnd::Attach() {
     if (!attached_) return;
     chain_.Install(WndProc);
     OnAttached();
+    Redraw();
 }
 
 void CSkinWnd::Reattach() {
     TakeSkin();
     if (attached_) OnReattached();
+    Redraw();
 }
 
 void CSkinWnd::TakeSkin() {
     ApplySkin();
+    RefreshImages();
+}
+
+void CSkinWnd::RefreshImages() {
     if (attached_) ResolveSkinImages(GetSkinEngine().Shift());
 }
 

@@ -53,6 +53,8 @@ public:
     Rect GetWindowRect() const { return WindowRectOf(window_); }
     Rect ScreenToClient(const Rect& rect) const { return MapRect(nullptr, window_, rect); }
 
+    // Resolves the record's images and colours again, after a setter has changed it.
+    void RefreshImages();
     void Redraw(bool erase = false) const;
     void RedrawFrame() const;
 

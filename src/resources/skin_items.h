@@ -29,6 +29,9 @@ struct PerState {
     T& operator[](ControlState state) { return this->*MemberFor(state); }
     const T& operator[](ControlState state) const { return this->*MemberFor(state); }
 
+    // For images: the normal one stands in for a state that has none.
+    T OrNormal(ControlState state) const { return (*this)[state] ? (*this)[state] : normal; }
+
 private:
     static constexpr T PerState::*MemberFor(ControlState state) {
         switch (state) {

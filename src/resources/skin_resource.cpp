@@ -1,5 +1,7 @@
 #include "resources/skin_resource.h"
 
+#include <string>
+
 #include "core/singleton.h"
 #include "resources/gif_animation.h"
 #include "resources/skin_cursor.h"
@@ -70,6 +72,13 @@ CSkinImage* CSkinResource::LoadImageByPath(const CRefString& path) {
     // An image that did not decode may hold the name; nobody has ever been given it.
     images_.Extract(path);
     return AddImage(path, std::move(image));
+}
+
+CSkinImage* CSkinResource::LoadPngOrIcoByPath(const CRefString& path) {
+    const ImageType type = ImageTypeOf(path.View());
+    if (type != ImageType::Png && type != ImageType::Ico) return nullptr;
+    std::string name{path.View()};
+    return LoadImageByPath(CharUpperA(name.data()));
 }
 
 void CSkinResource::AddMenuImage(const CRefString& command, CSkinImage& image) {

@@ -63,6 +63,8 @@ public:
     // The image known by this name, or else the BMP, PNG, JPG or ICO file at this path, which from then on is known
     // by it. Null when the file does not load; nothing is remembered then, so a later try can succeed.
     CSkinImage* LoadImageByPath(const CRefString& path);
+    // The same for the exports that take only those two types. The image is known by its path in upper case.
+    CSkinImage* LoadPngOrIcoByPath(const CRefString& path);
 
     // Menu command images, by the command's decimal text. A command may have several, of which the oldest shows.
     void AddMenuImage(const CRefString& command, CSkinImage& image);
