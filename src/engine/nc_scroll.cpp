@@ -1,0 +1,184 @@
+#include "engine/nc_scroll.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/gdi_utils.h"
+#include "core/lists.h"
+#include "core/singleton.h"
+#include "engine/nc_scroll_record.h"
+#include "engine/skin_engine.h"
+#include "engine/skin_wnd.h"
+
+namespace quilvo {
+namespace {
+
+constexpr char kRecordProp[] = "PROP_Quilvo";
+
+using RecordPointer = std::shared_ptr<NcScrollRecord>;
+
+// Every record that is in a window's chain of procedures. One that the application has subclassed over cannot get
+// out again: it loses the property and stays here, passing messages on, until its window is destroyed.
+constinit Singleton<CPointerList<HWND, RecordPointer>> linkedRecords;
+
+RecordPointer GetNcScrollRecord(HWND window) {
+    auto* record = static_cast<NcScrollRecord*>(GetLocalProp(window, kRecordProp));
+    return record ? record->shared_from_this() : nullptr;
+}
+
+RecordPointer FindLinked(HWND window) {
+    const RecordPointer* record = linkedRecords.Get().Lookup(window);
+    return record ? *record : nullptr;
+}
+
+void Forget(HWND window) {
+    const RecordPointer record = FindLinked(window);
+    if (!record) return;
+    RemovePropA(window, kRecordProp);
+    linkedRecords.Get().RemoveKey(window);
+    record->Stop(false);
+}
+
+LRESULT CALLBACK NcScrollWndProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    const Message message{id, wParam, lParam};
+    const RecordPointer record = FindLinked(window);
+    if (!record) return CallDefaultProc(window, message);
+    const LRESULT result = record->OnMessage(message);
+    if (id == WM_NCDESTROY) Forget(window);
+    return result;
+}
+
+// A skin that the hook has attached stays in front.
+RecordPointer Link(HWND window) {
+    const auto skin = GetSkinEngine().IsHookOn() ? CSkinWnd::FromWindow(window) : nullptr;
+    RecordPointer record = linkedRecords.Get().AddTail(window, std::make_shared<NcScrollRecord>(window)).value;
+    if (skin) {
+        record->Chain().InstallBehind(skin->Chain(), NcScrollWndProc);
+    } else {
+        record->Chain().Install(NcScrollWndProc);
+    }
+    return record;
+}
+
+void Unlink(HWND window, Subclass& link) {
+    const auto skin = CSkinWnd::FromWindow(window);
+    if (link.IsInFront()) {
+        link.Remove();
+    } else if (!skin || !link.RemoveBehind(skin->Chain())) {
+        return;
+    }
+    linkedRecords.Get().RemoveKey(window);
+}
+
+}  // namespace
+
+bool NcScrollInstall(HWND window, HBITMAP bitmap) {
+    if (NcScrollSetBitmap(window, bitmap)) return true;
+    if (!bitmap || !IsLocalWindow(window)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    GetSkinEngine();  // patches the scroll functions
+    RecordPointer record = FindLinked(window);
+    if (!record) record = Link(window);
+    if (!SetPropA(window, kRecordProp, record.get())) {
+        Unlink(window, record->Chain());
+        return false;
+    }
+    record->Start(bitmap);
+    NotifyFrameChanged(window);
+    return true;
+}
+
+bool NcScrollSetBitmap(HWND window, HBITMAP bitmap) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    if (record) record->SetBitmap(bitmap);
+    return record != nullptr;
+}
+
+bool NcScrollRemove(HWND window) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    if (!record) return false;
+    RemovePropA(window, kRecordProp);
+    Unlink(window, record->Chain());
+    record->Stop(true);
+    NotifyFrameChanged(window);
+    return true;
+}
+
+bool NcScrollIsInstalled(HWND window) {
+    return GetLocalProp(window, kRecordProp) != nullptr;
+}
+
+void NcScrollRemoveAll() {
+    std::vector<HWND> windows;
+    for (const auto& entry : linkedRecords.Get()) windows.push_back(entry.key);
+    for (const HWND window : windows) {
+        if (!IsWindow(window)) Forget(window);  // the application took it out of the chain, so it never heard
+        NcScrollRemove(window);
+        if (const RecordPointer record = FindLinked(window)) Unlink(window, record->Chain());
+    }
+    if (!linkedRecords.Get().IsEmpty()) KeepLibraryLoaded();
+}
+
+void NcScrollPaint(HWND window, HDC windowDC) {
+    if (const RecordPointer record = GetNcScrollRecord(window)) record->Paint(windowDC);
+}
+
+void DrawNcBorder(HWND window, COLORREF color) {
+    const Rect outer = WindowRectOf(window).AtOrigin();
+    if (outer == ClientRectOf(window)) return;
+    if (const RecordPointer record = GetNcScrollRecord(window)) {
+        const WindowDC dc{window};
+        DrawFrameRing(dc, outer, record->InnerRect(), color);
+        record->Paint(dc);
+        return;
+    }
+    const DWORD style = StyleOf(window);
+    if (style & (WS_HSCROLL | WS_VSCROLL)) CallDefaultProc(window, {WM_NCPAINT, 1, 0});
+    const SIZE systemBars{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+    DrawFrameRing(WindowDC{window}, outer, ClientWithBars(window, style, systemBars), color);
+}
+
+// A visible bar always shows its new state, whether or not the caller asks for that.
+int NcScrollSetScrollInfo(HWND window, int bar, const SCROLLINFO* info, BOOL /*redraw*/) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    return record ? record->SetInfo(bar, info, true) : 0;
+}
+
+BOOL NcScrollGetScrollInfo(HWND window, int bar, SCROLLINFO* info) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    return record && record->GetInfo(bar, info);
+}
+
+int NcScrollSetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    return record ? record->SetPos(bar, pos, redraw) : 0;
+}
+
+int NcScrollGetScrollPos(HWND window, int bar) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    return record ? record->GetPos(bar) : 0;
+}
+
+BOOL NcScrollSetScrollRange(HWND window, int bar, int min, int max, BOOL redraw) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    return record && record->SetRange(bar, min, max, redraw);
+}
+
+BOOL NcScrollGetScrollRange(HWND window, int bar, int* min, int* max) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    return record && record->GetRange(bar, min, max);
+}
+
+// The styles are what says whether a bar is shown, and user32 sets them without drawing anything itself.
+BOOL NcScrollShowScrollBar(HWND window, int bar, BOOL show) {
+    return NcScrollIsInstalled(window) && RealShowScrollBar(window, bar, show);
+}
+
+BOOL NcScrollEnableScrollBar(HWND window, UINT bar, UINT arrows) {
+    const RecordPointer record = GetNcScrollRecord(window);
+    return record && record->EnableArrows(bar, arrows);
+}
+
+}  // namespace quilvo
