@@ -130,6 +130,21 @@ int WINAPI Quilvo_SetBitmapHSB(HBITMAP bitmap, COLORREF keptColor);
 
 /* ---- Scroll bars ----------------------------------------------------------------------------------------------- */
 
+/*
+ * Draws the scroll bars in a window's non-client area, 16 pixels thick, from a bitmap. The window need not be
+ * skinned. It goes on using the ordinary scroll functions and messages, except that a turn of the mouse wheel reaches
+ * a window with a vertical bar as one line of WM_VSCROLL, and that disabling either arrow disables the whole bar.
+ *
+ * The bitmap stays the caller's and must outlive its use. It is a sheet of 16 by 16 cells, at least 240 by 48 pixels.
+ * The first row is for the vertical bar and the second for the horizontal one: the first arrow and the second arrow
+ * (each normal, hot, pressed, disabled), the thumb and its grip (each normal, hot, pressed), and the track. The third
+ * row begins with the corner between the bars, for a right-hand and for a left-hand bar.
+ *
+ * A second call only changes the bitmap; Quilvo_UnsubclassWindow gives the bars back to the system. A first call
+ * with a null bitmap, or with no window of this process, fails and sets the system's error ERROR_INVALID_HANDLE.
+ */
+int WINAPI Quilvo_SetScrollBarSkin(HWND window, HBITMAP bitmap);
+
 /* ---- Menus ----------------------------------------------------------------------------------------------------- */
 
 /* ---- Owner-draw items ------------------------------------------------------------------------------------------ */

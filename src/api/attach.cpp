@@ -14,6 +14,7 @@
 #include "controls/skin_static.h"
 #include "engine/attach_skin.h"
 #include "frames/skin_frame.h"
+#include "engine/skin_scroll_bar.h"
 #include "resources/skin_resource.h"
 
 namespace quilvo {
@@ -120,8 +121,8 @@ bool AttachControlBar(HWND /*window*/, const CRefString& /*name*/) {
     return false;
 }
 
-bool AttachScrollBar(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachScrollBar(HWND window, const CRefString& name) {
+    return AttachSkin<CSkinScrollBar>(window, GetSkinResource().GetScrollBarItem(name)) != nullptr;
 }
 
 bool AttachButtonByType(HWND window, const CRefString& name) {

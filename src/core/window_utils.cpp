@@ -73,7 +73,9 @@ bool IsLocalWindow(HWND window) {
 }
 
 void* GetLocalProp(HWND window, const char* name) {
+    const DWORD error = GetLastError();  // the patched functions ask too, and their callers look at it afterwards
     void* value = GetPropA(window, name);
+    SetLastError(error);
     return value && IsLocalWindow(window) ? value : nullptr;
 }
 

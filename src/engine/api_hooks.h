@@ -15,6 +15,9 @@ public:
     ~CApiHookSet();
 };
 
+// Makes FreeLibrary leave the DLL where it is, for when something that cannot be undone still leads into its code.
+void KeepLibraryLoaded();
+
 // The functions as user32 made them. Call them like functions, at any time: RealGetWindowLongA(window, GWL_WNDPROC).
 extern CallThrough<decltype(&GetWindowLongA)> RealGetWindowLongA;
 extern CallThrough<decltype(&SetWindowLongA)> RealSetWindowLongA;

@@ -1,4 +1,6 @@
 // The mouse on CScrollBars. A press runs no message loop of its own: it captures the mouse and waits for messages.
+#include <utility>
+
 #include "engine/scroll_bars.h"
 
 namespace quilvo {

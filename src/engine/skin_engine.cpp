@@ -1,6 +1,7 @@
 #include "engine/skin_engine.h"
 
 #include "core/singleton.h"
+#include "engine/nc_scroll.h"
 #include "engine/skin_frame_base.h"
 
 namespace quilvo {
@@ -37,6 +38,7 @@ BOOL CALLBACK RefreshTopLevel(HWND window, LPARAM /*unused*/) {
 // A window that is still alive gets its own procedure back: the skin's would be gone with the DLL.
 CSkinEngine::~CSkinEngine() {
     RemoveSkinHook();
+    NcScrollRemoveAll();
     while (!skins_.IsEmpty()) {
         const HWND window = (*skins_.begin()).key;
         if (!UnsubclassWindow(window)) DeleteWindowSkin(window);
@@ -69,6 +71,7 @@ void CSkinEngine::DeleteWindowSkin(HWND window) {
 }
 
 bool CSkinEngine::UnsubclassWindow(HWND window) {
+    NcScrollRemove(window);
     const auto skin = CSkinWnd::FromWindow(window);
     if (!skin) return false;
     skin->Chain().Remove();

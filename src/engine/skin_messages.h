@@ -19,6 +19,8 @@ inline constexpr UINT WM_SKIN_DRAWBACKGROUND = 0x08EF;
 inline constexpr UINT WM_SKIN_REGISTERLAYOUT = 0x1092;
 // Stands in for the WM_CREATE that a window had before it was skinned.
 inline constexpr UINT WM_SKIN_REFRESH = 0x6A30;
+// Has a skinned scroll bar control write its scroll state through to the control's own code.
+inline constexpr UINT WM_SKIN_SYNCSCROLLINFO = 0x6A31;
 // Tells a window's own procedure that the skin has painted its non-client area.
 inline constexpr UINT WM_SKIN_NCPAINTED = 0x7401;
 

@@ -1,7 +1,9 @@
 #include "engine/skin_wnd.h"
 
 #include "engine/menu_manager.h"
+#include "engine/nc_scroll.h"
 #include "engine/skin_engine.h"
+#include "resources/skin_image.h"
 #include "resources/skin_resource.h"
 
 namespace quilvo {
@@ -156,6 +158,12 @@ void CSkinWnd::RelayToolTip(const Message& mouseMove) {
 LRESULT CSkinWnd::DrawParentBackground(const CDCBase& dc, const Rect& rect) const {
     const BackgroundRequest request{window_, &dc, rect};
     return SendMessageA(GetParent(), WM_SKIN_DRAWBACKGROUND, ToParam(&request), 0);
+}
+
+bool CSkinWnd::AttachNcScrollBars(bool install) {
+    if (!attached_ || !scrollBarImage_) return false;
+    const HBITMAP bitmap = scrollBarImage_->GetBitmap();
+    return install ? NcScrollInstall(window_, bitmap) : NcScrollSetBitmap(window_, bitmap);
 }
 
 bool CSkinWnd::TrackMouseHover(DWORD events) {

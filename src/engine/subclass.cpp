@@ -32,6 +32,17 @@ bool Subclass::IsInFront() const {
     return GetProcedure(window_, unicode_) == procedure_;
 }
 
+void Subclass::InstallBehind(Subclass& front, WNDPROC procedure) {
+    procedure_ = reinterpret_cast<LONG>(procedure);
+    previous_ = front.ExchangePrevious(procedure_, unicode_);
+}
+
+bool Subclass::RemoveBehind(Subclass& front) {
+    if (front.Previous(unicode_) != procedure_) return false;
+    front.ExchangePrevious(previous_, unicode_);
+    return true;
+}
+
 LRESULT Subclass::CallPrevious(const Message& message) const {
     const auto call = unicode_ ? CallWindowProcW : CallWindowProcA;
     return call(reinterpret_cast<WNDPROC>(previous_), window_, message.id, message.wParam, message.lParam);

@@ -19,6 +19,9 @@ public:
     // Puts the previous procedure back. Only for a link that is in front.
     void Remove();
     bool IsInFront() const;
+    // The same, directly behind another link. Removing fails when something else has come between the two.
+    void InstallBehind(Subclass& front, WNDPROC procedure);
+    bool RemoveBehind(Subclass& front);
 
     // Passes a message on down the chain.
     LRESULT CallPrevious(const Message& message) const;
