@@ -13,8 +13,8 @@
 #include "controls/skin_spin.h"
 #include "controls/skin_static.h"
 #include "engine/attach_skin.h"
-#include "frames/skin_frame.h"
 #include "engine/skin_scroll_bar.h"
+#include "frames/skin_frame.h"
 #include "resources/skin_resource.h"
 
 namespace quilvo {

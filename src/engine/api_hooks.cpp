@@ -138,11 +138,13 @@ BOOL WINAPI HookGetScrollRange(HWND window, int bar, int* min, int* max) {
 }
 
 BOOL WINAPI HookShowScrollBar(HWND window, int bar, BOOL show) {
-    return NcScrollIsInstalled(window) ? NcScrollShowScrollBar(window, bar, show) : RealShowScrollBar(window, bar, show);
+    return NcScrollIsInstalled(window) ? NcScrollShowScrollBar(window, bar, show)
+                                       : RealShowScrollBar(window, bar, show);
 }
 
 BOOL WINAPI HookEnableScrollBar(HWND window, UINT bar, UINT arrows) {
-    return NcScrollIsInstalled(window) ? NcScrollEnableScrollBar(window, bar, arrows) : RealEnableScrollBar(window, bar, arrows);
+    return NcScrollIsInstalled(window) ? NcScrollEnableScrollBar(window, bar, arrows)
+                                       : RealEnableScrollBar(window, bar, arrows);
 }
 
 void ForEachHook(auto visit) {

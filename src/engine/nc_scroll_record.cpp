@@ -37,7 +37,8 @@ void DrawThumb(HDC dc, HDC sheet, const ScrollBarLayout& layout, ScrollLook look
     }
     draw(0, kThumbCap, ScrollCell::Thumb, 0);
     draw(endCap, kThumbCap, ScrollCell::Thumb, kThumbCap + kThumbMiddle);
-    if (length > kScrollBarSize + 2 * kThumbCap) draw((length - kScrollBarSize) / 2, kScrollBarSize, ScrollCell::Grip, 0);
+    if (length > kScrollBarSize + 2 * kThumbCap)
+        draw((length - kScrollBarSize) / 2, kScrollBarSize, ScrollCell::Grip, 0);
 }
 
 }  // namespace
@@ -149,8 +150,8 @@ LRESULT NcScrollRecord::OnNcLButtonDown(const Message& message) {
 
 // A window without a vertical bar hands the wheel to its parent, and a combo box's edit field changes the selection.
 LRESULT NcScrollRecord::OnMouseWheel(const Message& message) {
-    const bool scrolls = GetSkinEngine().VersionFlag() && ShownStyles() & WS_VSCROLL &&
-                         ClassNameOf(GetParent(window_)) != "ComboBox";
+    const bool scrolls =
+        GetSkinEngine().VersionFlag() && ShownStyles() & WS_VSCROLL && ClassNameOf(GetParent(window_)) != "ComboBox";
     if (!scrolls) return PassOn(message);
     SendMessageW(window_, WM_VSCROLL, GET_WHEEL_DELTA_WPARAM(message.wParam) > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
     return 0;

@@ -31,8 +31,11 @@ UINT SystemDisabledArrows(HWND window, bool vertical) {
     SCROLLBARINFO info{};
     info.cbSize = sizeof info;
     GetScrollBarInfo(window, vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &info);
-    const auto isOff = [&](ScrollPart arrow) { return info.rgstate[static_cast<int>(arrow)] & STATE_SYSTEM_UNAVAILABLE; };
-    return (isOff(ScrollPart::FirstArrow) ? ESB_DISABLE_LTUP : 0) | (isOff(ScrollPart::SecondArrow) ? ESB_DISABLE_RTDN : 0);
+    const auto isOff = [&](ScrollPart arrow) {
+        return info.rgstate[static_cast<int>(arrow)] & STATE_SYSTEM_UNAVAILABLE;
+    };
+    return (isOff(ScrollPart::FirstArrow) ? ESB_DISABLE_LTUP : 0) |
+           (isOff(ScrollPart::SecondArrow) ? ESB_DISABLE_RTDN : 0);
 }
 
 // On these an edit or a list box may have its bars drawn again although nothing about them has changed.
@@ -85,7 +88,8 @@ int CScrollBars::SetInfo(int which, const SCROLLINFO* info, bool redraw) {
     const ScrollState before = bar->state;
     bar->state.Apply(*info);
     bar->dirty |= bar->state != before;
-    if (which != SB_CTL && (bar->state != before || info->fMask & SIF_DISABLENOSCROLL)) UpdatePresence(*bar, info->fMask);
+    if (which != SB_CTL && (bar->state != before || info->fMask & SIF_DISABLENOSCROLL))
+        UpdatePresence(*bar, info->fMask);
     if (redraw && bar->dirty) Repaint(*bar);
     return bar->state.pos;
 }

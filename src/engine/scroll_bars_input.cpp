@@ -82,6 +82,7 @@ bool CScrollBars::PressAt(POINT point) {
     Repaint(bar);
     if (spot.part == ScrollPart::Thumb) {
         bar.drag = {layout.thumb.offset, bar.state.pos};
+        Notify(bar, SB_THUMBTRACK, bar.state.pos);
     } else {
         SetTimer(host_, timers_.delayId, timers_.delay, nullptr);
         Step();

@@ -22,7 +22,8 @@ constexpr COLORREF CellColor(int row, int cell, int look = kNormal) {
 Picture Sheet() {
     Picture sheet{240, 48, kBlack};
     for (int row = 0; row < 3; ++row) {
-        for (int cell = 0; cell < 15; ++cell) sheet.Fill(Rect::FromSize(16 * cell, 16 * row, 16, 16), CellColor(row, cell));
+        for (int cell = 0; cell < 15; ++cell)
+            sheet.Fill(Rect::FromSize(16 * cell, 16 * row, 16, 16), CellColor(row, cell));
     }
     return sheet;
 }
@@ -36,7 +37,9 @@ struct ScrollSkin {
             .Load();
     }
 
-    static bool SkinFrameBars(HWND window) { return Quilvo_SetScrollBarSkin(window, Quilvo_UI_GetBitmapHandle("sheet")); }
+    static bool SkinFrameBars(HWND window) {
+        return Quilvo_SetScrollBarSkin(window, Quilvo_UI_GetBitmapHandle("sheet"));
+    }
 
     TestSkin skin;
 };
@@ -77,9 +80,9 @@ struct Scroller {
         CHECK(message.lParam == (kind == Kind::Control ? ToParam(window) : 0));
         const int code = LOWORD(message.wParam);
         const SCROLLINFO info = Info();
-        const int page = info.nPage;
-        const int targets[] = {info.nPos - 1,    info.nPos + 1,  info.nPos - page,
-                               info.nPos + page, info.nTrackPos, info.nTrackPos};
+        const UINT pos = info.nPos;
+        const UINT trackPos = info.nTrackPos;
+        const UINT targets[] = {pos - 1, pos + 1, pos - info.nPage, pos + info.nPage, trackPos, trackPos};
         if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) CHECK(HIWORD(message.wParam) == LOWORD(info.nTrackPos));
         if (code <= SB_THUMBTRACK) SetScrollPos(window, id, targets[code], TRUE);
         log += std::to_string(code) + ":" + std::to_string(GetScrollPos(window, id)) + " ";
@@ -164,7 +167,8 @@ TEST_CASE_FIXTURE(ScrollSkin, "the scroll functions answer as the system's do") 
         const auto note = [&](int result) {
             const SCROLLINFO info = bar.Info();
             const int isShown = !!(StyleOf(bar.window) & (WS_HSCROLL | WS_VSCROLL));
-            for (const int value : {result, info.nMin, info.nMax, int(info.nPage), info.nPos, info.nTrackPos, isShown}) {
+            for (const int value :
+                 {result, info.nMin, info.nMax, int(info.nPage), info.nPos, info.nTrackPos, isShown}) {
                 bar.log += std::to_string(value) + " ";
             }
             bar.log += "\n";
@@ -319,7 +323,9 @@ TEST_CASE_FIXTURE(ScrollSkin, "the bars of a list box and an edit follow them, h
     const HWND edit = host.AddChild("Edit", WS_VSCROLL | ES_MULTILINE, {200, 0, 300, kLength}, 2);
     for (const HWND control : {list, edit}) {
         REQUIRE(SkinFrameBars(control));
-        const auto top = [&] { return SendMessageA(control, control == list ? LB_GETTOPINDEX : EM_GETFIRSTVISIBLELINE, 0, 0); };
+        const auto top = [&] {
+            return SendMessageA(control, control == list ? LB_GETTOPINDEX : EM_GETFIRSTVISIBLELINE, 0, 0);
+        };
         for (int line = 0; line < 100; ++line) {
             SendMessageA(control, control == list ? LB_ADDSTRING : EM_REPLACESEL, 0, ToParam("line\r\n"));
         }
@@ -351,6 +357,7 @@ TEST_CASE_FIXTURE(ScrollSkin, "scroll bar controls keep their state, alignment a
     // Far beside the bar the thumb stays where it is.
     MoveMouse(bar, {8, kLength - 24});
     PressMouse();
+    host.ForgetMessages();
     MoveMouse(bar, {150, 2});
     CHECK(host.Received(WM_VSCROLL).empty());
     MoveMouse(bar, {80, 2});

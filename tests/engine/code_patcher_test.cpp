@@ -20,9 +20,7 @@ const BYTE* Bytes(std::string_view code) {
 
 // Machine code in a read-only page of its own, and the stub to patch it with.
 struct Code {
-    explicit Code(std::string_view bytes, int offset = 0) : original(bytes), start(page + offset) {
-        Write(bytes);
-    }
+    explicit Code(std::string_view bytes, int offset = 0) : original(bytes), start(page + offset) { Write(bytes); }
     ~Code() { VirtualFree(page, 0, MEM_RELEASE); }
 
     void Write(std::string_view bytes) const {
@@ -56,19 +54,19 @@ constexpr auto kReturn7 = "\xB8\x07\0\0\0\xC3"sv;
 
 TEST_CASE("instructions are measured whatever their prefixes and addressing") {
     for (const std::string_view code : {
-             "\x8B\xFF"sv,                              // mov edi, edi
-             "\x8D\x4C\x24\x04"sv,                      // lea ecx, [esp+4]
-             "\x8B\x04\x85\0\0\0\0"sv,                  // mov eax, [eax*4+0]
-             "\x8B\x44\x25\x08"sv,                      // mov eax, [ebp+8], through a SIB byte
-             "\x67\x8B\x06\0\0"sv,                      // mov eax, [0], with a 16-bit address
-             "\x64\xA1\x18\0\0\0"sv,                    // mov eax, fs:[24]
-             "\x66\xC7\x85\0\0\0\0\x01\0"sv,            // mov word [ebp+0], 1
-             "\xF6\x45\x08\x01"sv,                      // test byte [ebp+8], 1
-             "\xF7\xC1\x01\0\0\0"sv,                    // test ecx, 1
-             "\xF7\xD8"sv,                              // neg eax
-             "\x0F\x84\0\0\0\0"sv,                      // je
-             "\xF3\x0F\x1E\xFB"sv,                      // endbr32
-             "\x66\x0F\x3A\x0F\xC1\x04"sv,              // palignr xmm0, xmm1, 4
+             "\x8B\xFF"sv,                    // mov edi, edi
+             "\x8D\x4C\x24\x04"sv,            // lea ecx, [esp+4]
+             "\x8B\x04\x85\0\0\0\0"sv,        // mov eax, [eax*4+0]
+             "\x8B\x44\x25\x08"sv,            // mov eax, [ebp+8], through a SIB byte
+             "\x67\x8B\x06\0\0"sv,            // mov eax, [0], with a 16-bit address
+             "\x64\xA1\x18\0\0\0"sv,          // mov eax, fs:[24]
+             "\x66\xC7\x85\0\0\0\0\x01\0"sv,  // mov word [ebp+0], 1
+             "\xF6\x45\x08\x01"sv,            // test byte [ebp+8], 1
+             "\xF7\xC1\x01\0\0\0"sv,          // test ecx, 1
+             "\xF7\xD8"sv,                    // neg eax
+             "\x0F\x84\0\0\0\0"sv,            // je
+             "\xF3\x0F\x1E\xFB"sv,            // endbr32
+             "\x66\x0F\x3A\x0F\xC1\x04"sv,    // palignr xmm0, xmm1, 4
          }) {
         const auto instruction = DecodeInstruction(Bytes(code));
         REQUIRE(instruction.has_value());
@@ -78,11 +76,11 @@ TEST_CASE("instructions are measured whatever their prefixes and addressing") {
 
 TEST_CASE("a patched function reaches its replacement, and its stub the original, as often as it is patched") {
     for (const std::string_view bytes : {
-             "\x8B\xFF\x55\x8B\xEC\x6A\x07\x58\x5D\xC3"sv,          // a prologue of exactly five bytes
-             "\x31\xC0\x05\x07\0\0\0\xC3"sv,                        // the jump ends inside an instruction
-             "\xE8\x01\0\0\0\xC3\x6A\x07\x58\xC3"sv,                // a call
-             "\xE9\x01\0\0\0\xCC\x6A\x07\x58\xC3"sv,                // somebody else's patch
-             "\x31\xC0\x0F\x84\x01\0\0\0\xC3\x6A\x07\x58\xC3"sv,    // a conditional jump
+             "\x8B\xFF\x55\x8B\xEC\x6A\x07\x58\x5D\xC3"sv,        // a prologue of exactly five bytes
+             "\x31\xC0\x05\x07\0\0\0\xC3"sv,                      // the jump ends inside an instruction
+             "\xE8\x01\0\0\0\xC3\x6A\x07\x58\xC3"sv,              // a call
+             "\xE9\x01\0\0\0\xCC\x6A\x07\x58\xC3"sv,              // somebody else's patch
+             "\x31\xC0\x0F\x84\x01\0\0\0\xC3\x6A\x07\x58\xC3"sv,  // a conditional jump
          }) {
         for (const int offset : {0, 6}) {
             const Code code{bytes, offset};
