@@ -46,7 +46,6 @@ LRESULT CSkinButtonBase::OnMouseMove(const Message& message) {
 LRESULT CSkinButtonBase::OnMouseLeave(const Message& message) {
     hover_ = false;
     Redraw();
-    ItemsOnMouseLeave();
     return CallOldProc(message);
 }
 

@@ -60,7 +60,9 @@ void CSkinWnd::Detach() {
 LRESULT CALLBACK CSkinWnd::WndProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
     const Message message{id, wParam, lParam};
     auto* skin = static_cast<CSkinWnd*>(GetPropA(window, QUILVO_PROC));
-    return skin ? skin->shared_from_this()->OnMessage(message) : CallDefaultProc(window, message);
+    if (!skin) return CallDefaultProc(window, message);
+    if (id == WM_MOUSELEAVE) skin->items_.OnMouseLeave();  // the items ask for it themselves, whatever the skin
+    return skin->shared_from_this()->OnMessage(message);
 }
 
 LRESULT CSkinWnd::OnMessage(const Message& message) {

@@ -127,7 +127,6 @@ protected:
     // True when an item took it.
     bool ItemsOnLButtonDown(POINT point) { return items_.OnLButtonDown(point); }
     bool ItemsOnLButtonUp(POINT point) { return items_.OnLButtonUp(point); }
-    void ItemsOnMouseLeave() { items_.OnMouseLeave(); }
     bool ItemsOnSetCursor() { return items_.OnSetCursor(); }
     void SetItemsHSB(const HsbShift& shift) { items_.SetHSB(shift); }
 

@@ -5,6 +5,18 @@
 #include "quilvo.h"
 
 namespace quilvo {
+namespace {
+
+// The mouse can go from an item straight to another window. A request that stands already is left as it is.
+void AskForMouseLeave(HWND window) {
+    TRACKMOUSEEVENT current{sizeof current, TME_QUERY, window, 0};
+    TrackMouseEvent(&current);
+    if (current.hwndTrack == window && (current.dwFlags & (TME_LEAVE | TME_NONCLIENT)) == TME_LEAVE) return;
+    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window, 0};
+    TrackMouseEvent(&request);
+}
+
+}  // namespace
 
 // A draw item that fills the window, and follows the window's state. The hovered item is one of its own children,
 // so it cannot outlive them.
@@ -16,8 +28,10 @@ public:
 
     bool OnMouseMove(POINT point) override {
         const CUIItem* claimant = OfferMouseMove(point);
-        if (claimant) hovered_ = claimant;
-        return claimant != nullptr;
+        if (!claimant) return false;
+        hovered_ = claimant;
+        AskForMouseLeave(owner_.Window());
+        return true;
     }
 
     bool SetHoveredCursor() const { return hovered_ && hovered_->OnSetCursor(CursorPosIn(owner_.Window())); }

@@ -20,8 +20,8 @@ constinit DWORD_PTR lastTicket = 0;
 }  // namespace
 
 UINT AnimationTimer::Schedule(int milliseconds) {
-    Cancel();
     std::unique_lock guard{timersLock};
+    if (id_) return id_;
     if (!std::exchange(started_, true)) {
         guard.unlock();
         tick_();

@@ -31,8 +31,9 @@ public:
     explicit AnimationTimer(std::function<void()> tick) : tick_(std::move(tick)) {}
     ~AnimationTimer() { Stop(); }
 
-    // Has the timer thread tick after the delay, in place of a pending tick. The first call since construction or
-    // Stop also ticks at once, on the caller's thread. Gives the timer's id, or 0 when the system has none to spare.
+    // Has the timer thread tick after the delay. A pending tick stands, or a window that is repainted often would
+    // put it off for ever. The first call since construction or Stop also ticks at once, on the caller's thread.
+    // Gives the timer's id, or 0 when the system has none to spare.
     UINT Schedule(int milliseconds);
 
     // On return no tick is running and none will come.
