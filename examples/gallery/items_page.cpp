@@ -19,6 +19,8 @@ void Toggle(HWND panel, AnimatedCard& card) {
     Quilvo_DirectUI_SetDrawItemSubItemPlayAnimate(panel, card.name, "animation", card.playing);
     Quilvo_DirectUI_SetDrawItemEventItemSubItemValue(panel, card.name, card.button, "label",
                                                      card.playing ? "Pause" : "Resume", TRUE);
+    // A stopped GIF shows nothing, so its card has a picture to stand in for it.
+    Quilvo_DirectUI_SetDrawItemSubItemVisible(panel, card.name, "still", !card.playing, TRUE);
 }
 
 void OnItemClick(HWND panel, std::string_view item) {

@@ -15,7 +15,8 @@ struct ItemBarFixture {
     ItemBarFixture() {
         const std::string bytes = Picture{8, 8, kGreen}.ToBmp();
         const std::string clear = Picture{8, 8, kBlack}.ToBmp();
-        item.horizontalChannel = {folder.Write("channel.bmp", clear).c_str(), folder.Write("active.bmp", bytes).c_str()};
+        item.horizontalChannel = {folder.Write("channel.bmp", clear).c_str(),
+                                  folder.Write("active.bmp", bytes).c_str()};
         item.partOffset = 4;
         REQUIRE(GetSkinResource().LoadImageByPath(item.horizontalChannel.normal));
         REQUIRE(GetSkinResource().LoadImageByPath(item.horizontalChannel.active));
