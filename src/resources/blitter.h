@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "core/handles.h"
 #include "core/rect.h"
 
@@ -14,6 +16,7 @@ class Blitter : Pinned {
 public:
     // A null bitmap draws nothing. The bitmap must not be selected into another DC.
     Blitter(HDC target, HBITMAP source);
+    ~Blitter();
 
     bool Copy(POINT at, const Rect& source, DWORD operation = SRCCOPY) const;
 
@@ -27,11 +30,15 @@ public:
     bool Blend(Rect target, Rect source) const;
 
 private:
+    struct KeyedCopy;
+
+    Rect Bounds() const { return Rect(0, 0, info_.bmWidth, info_.bmHeight); }
     bool Clip(Rect& target, Rect& source) const;
 
     HDC target_;
-    Rect bounds_;
+    BITMAP info_{};
     BitmapView source_;
+    mutable std::unique_ptr<KeyedCopy> keyed_;
 };
 
 // Sets a DC's stretch mode for a scope.

@@ -44,13 +44,16 @@ private:
     DWORD count_ = 0;
 };
 
-// The bits of a pixel, widened to 32, that are compared with the key.
 DWORD SignificantBits(int bitCount, TopByte topByte) {
     if (bitCount == 16) return 0x00F8FCF8;
     return bitCount == 32 && topByte == TopByte::MustBeZero ? 0xFFFFFFFF : 0x00FFFFFF;
 }
 
 }  // namespace
+
+ColorKeyMatcher::ColorKeyMatcher(COLORREF key, int bitCount, TopByte topByte)
+    : key_(GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key)),
+      significantBits_(SignificantBits(bitCount, topByte)) {}
 
 Region CreateColorKeyRegion(HBITMAP bitmap, COLORREF key, const Rect& area, TopByte topByte) {
     BITMAP info{};
@@ -60,21 +63,19 @@ Region CreateColorKeyRegion(HBITMAP bitmap, COLORREF key, const Rect& area, TopB
     if (part.IsEmpty()) return region.Finish();
 
     // GetDIBits reads whole rows, and counts them from the bottom.
-    const Buffer<DWORD> pixels(info.bmWidth * part.Height());
+    const Buffer<RGBQUAD> pixels(info.bmWidth * part.Height());
     BITMAPINFO format{DibHeader(info.bmWidth, info.bmHeight, 32), {}};
     if (pixels.empty() || !GetDIBits(ClientDC{nullptr}, bitmap, info.bmHeight - part.bottom, part.Height(),
                                      pixels.data(), &format, DIB_RGB_COLORS)) {
         return {};
     }
 
-    const DWORD keyPixel = GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key);
-    const DWORD significant = SignificantBits(info.bmBitsPixel, topByte);
-    const auto isKey = [=](DWORD pixel) { return ((pixel ^ keyPixel) & significant) == 0; };
+    const ColorKeyMatcher isKey{key, info.bmBitsPixel, topByte};
     for (int y = part.top; y < part.bottom; ++y) {
-        const DWORD* row = pixels.data() + (part.bottom - 1 - y) * info.bmWidth;
-        const DWORD* end = row + part.right;
-        for (const DWORD* run = std::find_if_not(row + part.left, end, isKey); run != end;) {
-            const DWORD* gap = std::find_if(run, end, isKey);
+        const RGBQUAD* row = pixels.data() + (part.bottom - 1 - y) * info.bmWidth;
+        const RGBQUAD* end = row + part.right;
+        for (const RGBQUAD* run = std::find_if_not(row + part.left, end, isKey); run != end;) {
+            const RGBQUAD* gap = std::find_if(run, end, isKey);
             region.Add(Rect(run - row, y, gap - row, y + 1));
             run = std::find_if_not(gap, end, isKey);
         }

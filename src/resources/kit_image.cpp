@@ -46,15 +46,16 @@ bool CKitImage::HasUniformAlpha(const Rect& area, BYTE alpha) const {
     return true;
 }
 
-Bitmap CKitImage::MakeBitmap() const {
-    PixelImage flat{GetBounds().Width(), GetBounds().Height()};
-    if (flat.IsEmpty()) return {};
+HBITMAP CKitImage::GetBitmap() const {
+    if (!flat_.IsEmpty()) return flat_.GetHandle();
+    flat_ = PixelImage{GetBounds().Width(), GetBounds().Height()};
+    if (flat_.IsEmpty()) return nullptr;
     // The fourth byte is left zero, or the pixels would never match a colour key.
-    std::ranges::transform(image_.Pixels(), flat.Pixels().begin(), [](const RGBQUAD& pixel) {
+    std::ranges::transform(image_.Pixels(), flat_.Pixels().begin(), [](const RGBQUAD& pixel) {
         const auto overWhite = [&](BYTE channel) { return static_cast<BYTE>(channel + kOpaque - pixel.rgbReserved); };
         return RGBQUAD{overWhite(pixel.rgbBlue), overWhite(pixel.rgbGreen), overWhite(pixel.rgbRed), 0};
     });
-    return flat.TakeHandle();
+    return flat_.GetHandle();
 }
 
 }  // namespace quilvo

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "core/handles.h"
 #include "core/rect.h"
 #include "resources/blitter.h"
 #include "resources/nine_grid.h"
@@ -22,8 +21,8 @@ public:
     void Draw(HDC dc, const Rect& target, const Rect& source) const;
     void DrawNineGrid(HDC dc, const NineGrid& grid) const;
 
-    // A new opaque bitmap of the image laid over white.
-    Bitmap MakeBitmap() const;
+    // An opaque bitmap of the image laid over white. It is made on first use, and stays the image's.
+    HBITMAP GetBitmap() const;
 
 private:
     void DrawPiece(const Blitter& blitter, const Rect& target, const Rect& source) const;
@@ -31,6 +30,7 @@ private:
 
     PixelImage image_;
     bool opaque_ = true;
+    mutable PixelImage flat_;
 };
 
 }  // namespace quilvo

@@ -1,11 +1,11 @@
-// PixelImage is what the image kit's decoders fill: a top-down DIB section of 32-bit pixels.
+// PixelImage is what the image kit's decoders fill: a DIB section of 32-bit pixels.
 #pragma once
 
 #include <windows.h>
 
 #include <span>
 
-#include "core/handles.h"
+#include "core/dib_section.h"
 #include "core/rect.h"
 
 namespace quilvo {
@@ -19,18 +19,17 @@ public:
     // All zeros; empty for a size that is not sane, or when memory ran out.
     PixelImage(LONGLONG width, LONGLONG height);
 
-    bool IsEmpty() const { return !bitmap_; }
-    Rect GetBounds() const { return IsEmpty() ? Rect{} : bounds_; }
-    HBITMAP GetHandle() const { return bitmap_; }
-    [[nodiscard]] Bitmap TakeHandle() { return std::move(bitmap_); }
+    bool IsEmpty() const { return !GetHandle(); }
+    HBITMAP GetHandle() const { return section_.GetBitmap(); }
+    Rect GetBounds() const { return IsEmpty() ? Rect{} : Rect{0, 0, section_.GetWidth(), section_.GetHeight()}; }
 
-    std::span<RGBQUAD> Pixels() const { return {pixels_, static_cast<size_t>(bounds_.right * GetBounds().bottom)}; }
-    std::span<RGBQUAD> Row(int y) const { return Pixels().subspan(y * bounds_.right, bounds_.right); }
+    // All of them, in the order of memory.
+    std::span<RGBQUAD> Pixels() const;
+    // Counted from the top.
+    std::span<RGBQUAD> Row(int y) const;
 
 private:
-    Bitmap bitmap_;
-    RGBQUAD* pixels_ = nullptr;
-    Rect bounds_;
+    CDibSection section_;
 };
 
 }  // namespace quilvo

@@ -37,8 +37,7 @@ Rect CSkinImage::GetBounds() const {
 
 HBITMAP CSkinImage::GetBitmap() const {
     if (bitmap_) return bitmap_->GetHandle();
-    if (kitImage_ && !cachedBitmap_) cachedBitmap_ = kitImage_->MakeBitmap();
-    return cachedBitmap_;
+    return kitImage_ ? kitImage_->GetBitmap() : nullptr;
 }
 
 COLORREF CSkinImage::GetTransparentColor() const {

@@ -62,7 +62,6 @@ private:
     std::unique_ptr<CSkinBitmap> bitmap_;
     std::unique_ptr<CKitImage> kitImage_;
     CRefString name_;
-    mutable Bitmap cachedBitmap_;
 };
 
 enum class ImageType { Unknown, Bmp, Png, Jpg, Ico, Gif };
