@@ -1,0 +1,106 @@
+#include "support/testing.h"
+
+using namespace quilvo;
+using namespace quilvo::test;
+
+namespace {
+
+constexpr Rect kPlace{20, 20, 160, 50};
+constexpr POINT kInside{60, 15};
+
+// Both kinds get a 10 by 10 box. The checked state has no image for hovering.
+struct TwoStateButtons {
+    TwoStateButtons() {
+        const std::string attributes =
+            "picUncheckNormal='off' picUncheckOver='offOver' picUncheckDisible='offDisabled' picCheckedNormal='on' "
+            "font='big' textNormalColor='RGB(255,255,255)'";
+        skin.PlainFrame()
+            .Image("off", kRed, 10, 10)
+            .Image("offOver", kOrange, 10, 10)
+            .Image("offDisabled", kYellow, 10, 10)
+            .Image("on", kGreen, 10, 10)
+            .Image("badge", kPurple, 4, 4)
+            .Section("font", "<item id='big' fontface='Tahoma' fontsize='20' bold='true'/>")
+            .Control("checkbutton", "checkbutton", attributes,
+                     "<image picFile='badge' left='-20' width='4' height='4' state='checkednormal'/>")
+            .Control("radiobutton", "radiobutton", attributes)
+            .Load();
+    }
+
+    TestSkin skin;
+    TestWindow host;
+};
+
+bool ShowsBox(HWND button, COLORREF color) {
+    return WaitUntil([&] { return ClientPixel(button, 5, 15) == color; });
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(TwoStateButtons, "a check box shows its state over the frame's background and still toggles") {
+    SUBCASE("attached by the hook") {
+        Quilvo_Init(host, 0), Quilvo_EnableHookSkin(1);
+    }
+    SUBCASE("attached afterwards") {}
+    const HWND box = host.AddChild("Button", BS_AUTOCHECKBOX, kPlace, 1, "HH");
+    if (!IsSkinned(box)) Quilvo_Init(host, 1);
+
+    const Picture first = Picture::OfClient(box);
+    CHECK(first.BoundsOf(kRed) == Rect(0, 10, 10, 20));
+    CHECK(first.BoundsOf(kWhite).left >= 13);
+    CHECK(first.At(139, 29) == kFrameBackground);
+    CHECK(first.Count(kPurple) == 0);
+
+    MoveMouse(box, kInside);
+    CHECK(ShowsBox(box, kOrange));
+    Click(box, kInside);
+    CHECK(ShowsBox(box, kGreen));
+    MoveMouseAway();
+    CHECK(WaitUntil([&] { return Picture::OfClient(box).Count(kPurple) == 16; }));
+
+    PressKey(VK_SPACE);
+    CHECK(ShowsBox(box, kRed));
+    CHECK(host.Notifications(1, BN_CLICKED) == 2);
+    EnableWindow(box, FALSE);
+    CHECK(ShowsBox(box, kYellow));
+}
+
+TEST_CASE_FIXTURE(TwoStateButtons, "a radio group follows the mouse and the arrow keys") {
+    const HWND first = host.AddChild("Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, kPlace, 1, "One");
+    const HWND second = host.AddChild("Button", BS_AUTORADIOBUTTON, kPlace.Offset(0, 40), 2, "Two");
+    Quilvo_Init(host, 1);
+
+    Click(first, kInside);
+    MoveMouseAway();
+    CHECK(ShowsBox(first, kGreen));
+
+    MSG arrow{first, WM_KEYDOWN, VK_DOWN, 0, 0, {}};
+    IsDialogMessageA(host, &arrow);
+    CHECK(ShowsBox(second, kGreen));
+    CHECK(ShowsBox(first, kRed));
+    CHECK(GetFocus() == second);
+    CHECK(host.Notifications(2, BN_CLICKED) >= 1);
+    CHECK(IsWindowVisible(first));
+}
+
+TEST_CASE_FIXTURE(TwoStateButtons, "each button type gets the skin that can show its state") {
+    skin.Image("push", kBlue).Control("button", "button", "picNormal='push'").Load();
+    const std::pair<DWORD, COLORREF> cases[] = {
+        {BS_RADIOBUTTON, kRed}, {BS_3STATE, kRed}, {BS_DEFSPLITBUTTON, kBlue}, {BS_COMMANDLINK, kBlue}};
+    for (const auto& [style, face] : cases) {
+        CAPTURE(face);
+        const HWND button = host.AddChild("Button", style, kPlace, 1);
+        Quilvo_Init(host, 1);
+        CHECK(ShowsBox(button, face));
+        DestroyWindow(button);
+    }
+}
+
+TEST_CASE_FIXTURE(TwoStateButtons, "the box goes right with BS_LEFTTEXT, and a caption wraps with BS_MULTILINE") {
+    const HWND box = host.AddChild("Button", BS_CHECKBOX | BS_LEFTTEXT | BS_MULTILINE, {20, 20, 80, 80}, 1, "HH HH HH");
+    Quilvo_Init(host, 1);
+    const Picture picture = Picture::OfClient(box);
+    CHECK(picture.BoundsOf(kRed) == Rect(50, 25, 60, 35));
+    CHECK(picture.BoundsOf(kWhite).right <= 50);
+    CHECK(picture.BoundsOf(kWhite).Height() > 20);
+}
