@@ -147,6 +147,40 @@ int WINAPI Quilvo_SetScrollBarSkin(HWND window, HBITMAP bitmap);
 
 /* ---- Menus ----------------------------------------------------------------------------------------------------- */
 
+/*
+ * Switches the skinning of popup menus on or off for the calling thread; one thread at a time can have it. Returns 1
+ * only when this call switched it on. A popup's items are owner-drawn while it is open.
+ *
+ * Every call, with 0 too, switches the system's menu shadow off, and the first translucent popup switches menu
+ * animation off. Both stay off, for every program, until the user logs off.
+ */
+int WINAPI Quilvo_Menu_EnableSkin(int enable);
+
+/*
+ * Chooses the skin's "menu" item for the popups that open from now on. An unknown id stands for the item "menu"; when
+ * the skin lacks that too, the result is 0 and the last error becomes 1.
+ */
+int WINAPI Quilvo_Menu_SetCurrentSkin(const char* id);
+
+/*
+ * Shows an image beside a command in skinned popups: a skin image by its id or, with isSkinImage 0, a PNG or ICO file.
+ * Nothing changes when the command has an image already or the new one cannot be found. Returns 1 when a skin image
+ * was added. For a file the result is always 0, even when it was added; Quilvo_Menu_GetImageItemCount tells.
+ */
+int WINAPI Quilvo_Menu_SetItemImage(int commandId, const char* image, int isSkinImage);
+
+/* Takes a command's image away. The key is the command id in decimal, or its id in the skin's "command" section. */
+int WINAPI Quilvo_Menu_RemoveItem(const char* key);
+
+/* The number of command images, those of the skin's "command" section included. */
+int WINAPI Quilvo_Menu_GetImageItemCount(void);
+
+/*
+ * Moves a skinned frame's menu bar into its caption, or with 0 back below it. Only a window with an ordinary caption
+ * takes it in, but the result is 1 for every skinned frame. The bar's items are owner-drawn while the frame is skinned.
+ */
+int WINAPI Quilvo_EnableTitleMenuBar(HWND frame, int enable);
+
 /* ---- Owner-draw items ------------------------------------------------------------------------------------------ */
 
 /*

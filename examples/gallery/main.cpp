@@ -37,7 +37,7 @@ std::optional<Options> ParseOptions(int count, wchar_t** arguments) {
 
 // This is all that it takes: from here on, every window that the thread creates wears the skin.
 bool PutSkinOn() {
-    return Quilvo_LoadSkinResourceFromFolder("skin") && Quilvo_EnableHookSkin(TRUE);
+    return Quilvo_LoadSkinResourceFromFolder("skin") && Quilvo_EnableHookSkin(TRUE) && Quilvo_Menu_EnableSkin(TRUE);
 }
 
 void RegisterControls() {

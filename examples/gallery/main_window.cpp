@@ -144,7 +144,7 @@ void OnCommand(HWND window, int command) {
     case IDM_PAGE_LISTS:
     case IDM_PAGE_ITEMS: ShowPage(window, command - IDM_PAGE_BUTTONS); break;
     case IDM_STATUS_BAR: ToggleStatusBar(window); break;
-    case IDM_MENU_IN_CAPTION: ToggleCheck(window, command); break;
+    case IDM_MENU_IN_CAPTION: Quilvo_EnableTitleMenuBar(window, ToggleCheck(window, command)); break;
     case IDM_ABOUT: DialogBox(Program(), MAKEINTRESOURCE(IDD_ABOUT), window, AboutDialogProc); break;
     default: DescribeCommand(window, command); break;
     }

@@ -55,6 +55,7 @@ int WINAPI Quilvo_LoadSkinResourceFromRes(const char* type, int id, const char* 
     const auto load = [&](const LoadContext& context) { return LoadFromZipMemory(archive, password, context); };
     if (archive.empty() || !Load(load)) return 0;
     Quilvo_EnableHookSkin(1);
+    Quilvo_Menu_EnableSkin(1);
     return 1;
 }
 

@@ -30,8 +30,26 @@ CSkinMenuManager::CSkinMenuManager()
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_SWISS,
                                kDefaultFace)) {}
 
+// The system's shadow follows a popup's rectangle, whatever shape the skin gives it.
+bool CSkinMenuManager::EnableSkin(bool enable, HOOKPROC procedure) {
+    SystemParametersInfoA(SPI_SETDROPSHADOW, 0, nullptr, 0);
+    if (!enable) RemoveHook();
+    if (!enable || IsEnabled()) return false;
+    hook_.Reset(SetWindowsHookExA(WH_CALLWNDPROC, procedure, nullptr, GetCurrentThreadId()));
+    return IsEnabled();
+}
+
+std::optional<POINT> CSkinMenuManager::GetMenuPosition(HMENU popup) const {
+    const POINT* position = tracking_ ? popupPositions_.Lookup(popup) : nullptr;
+    return position ? std::optional{*position} : std::nullopt;
+}
+
 CSkinMenuManager& GetMenuManager() {
     return theManager.Get();
+}
+
+CSkinMenuManager* FindMenuManager() {
+    return theManager.Find();
 }
 
 void DeleteMenuManager() {

@@ -70,6 +70,10 @@ LONG Subclass::Set(LONG procedure) const {
     return SetProcedure(window_, procedure, unicode_);
 }
 
+LONG ExchangeProcedure(HWND window, LONG procedure) {
+    return SetProcedure(window, procedure, IsWindowUnicode(window));
+}
+
 LRESULT CallDefaultProc(HWND window, const Message& message) {
     const auto call = IsWindowUnicode(window) ? DefWindowProcW : DefWindowProcA;
     return call(window, message.id, message.wParam, message.lParam);

@@ -40,6 +40,9 @@ private:
     LONG previous_;
 };
 
+// Replaces a window's procedure in the window's own character set, and returns the one that it had.
+LONG ExchangeProcedure(HWND window, LONG procedure);
+
 // DefWindowProc in the window's own character set.
 LRESULT CallDefaultProc(HWND window, const Message& message);
 

@@ -41,6 +41,7 @@ void CSkinFrame::SetSkinItem(const WindowSkinItem& item) {
     item_.borderWidth = NonNegative(item.borderWidth);
     item_.borderOffset = NonNegative(item.borderOffset);
     item_.captionHeight = std::max(item.captionHeight, 0);
+    menuBar_.SetSkinItem(GetSkinResource().GetMenuBarItem(item.menuBarLabel));
     CSkinWnd::SetSkinItem(item_);
 }
 
@@ -63,6 +64,7 @@ void CSkinFrame::ResolveSkinImages(const HsbShift& shift) {
     backgroundImage_ = skin.GetImage(item_.backgroundImage);
     if (backgroundImage_ && backgroundImage_->IsEmpty()) backgroundImage_ = nullptr;
     scrollBarImage_ = skin.GetImage(item_.scrollBarImage);
+    menuBar_.ResolveImages();
 
     frameBitmap_.reset();
     clientBackground_.reset();
@@ -82,11 +84,13 @@ void CSkinFrame::OnReattached() {
 }
 
 void CSkinFrame::OnDetach() {
+    menuBar_.Detach();
     SetSizingBorder(true);
     RemoveRegion();
 }
 
 LRESULT CSkinFrame::OnMessage(const Message& message) {
+    if (const auto answer = menuBar_.OnMessage(message)) return *answer;
     switch (message.id) {
     case WM_CREATE:
     case WM_SKIN_REFRESH: return OnCreate(message);
@@ -119,6 +123,8 @@ LRESULT CSkinFrame::OnMessage(const Message& message) {
     case WM_NCRBUTTONDBLCLK: return CallOldProcNoFrame(message);
     case WM_NCRBUTTONUP: return OnNcRButtonUp(message);
     case WM_POPUPSYSTEMMENU: return OnPopupSystemMenu(message);
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP: return CallOldProc(menuBar_.AsFromSystemBar(message));
     case WM_SYSCOMMAND: return OnSysCommand(message);
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -165,6 +171,7 @@ LRESULT CSkinFrame::OnStyleChanged(const Message& message) {
 
 // The proposed rectangle may have been tampered with for the sake of skinned scroll bars; the position has not.
 LRESULT CSkinFrame::OnNcCalcSize(const Message& message) {
+    ConvertMenuBarItems();  // the system is about to measure them
     const LRESULT result = CallOldProc(message);
     auto* params = message.Data<NCCALCSIZE_PARAMS>();
     if (!message.wParam || !params || !params->lppos || !IsAttached()) return result;
@@ -274,7 +281,7 @@ void CSkinFrame::UpdateGeometry() {
 void CSkinFrame::LayoutNcParts() {
     layoutIsCurrent_ = true;
     const bool hasSystemMenu = HasCaption() && (style_ & WS_SYSMENU);
-    icon_ = hasSystemMenu && captionKind_ == CAPTION_NORMAL ? GetWindowIcon() : nullptr;
+    icon_ = hasSystemMenu && captionKind_ == CAPTION_NORMAL ? GetWindowIcon(window_) : nullptr;
     if (!IsAttached()) return;
 
     const SIZE iconSize{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)};
@@ -287,6 +294,7 @@ void CSkinFrame::LayoutNcParts() {
     for (const CaptionButton* button : Buttons()) {
         if (!button->rect.IsEmpty()) textRect_.right = std::min(textRect_.right, button->rect.left);
     }
+    LayoutMenuBar();
 }
 
 // From right to left. A button without an image has no width, and the others keep their gaps to it.
@@ -319,6 +327,7 @@ Margins CSkinFrame::NonClientMargins() {
     } else if (IsMdiChild()) {
         margins = SystemMargins(style_, exStyle_);
     }
+    margins.top += MenuBarHeight();
     const DWORD style = Style();
     if (style & WS_VSCROLL) (exStyle_ & WS_EX_LEFTSCROLLBAR ? margins.left : margins.right) += kScrollBarThickness;
     if (style & WS_HSCROLL) margins.bottom += kScrollBarThickness;
@@ -330,11 +339,11 @@ Rect CSkinFrame::CaptionBand() const {
     return Rect::FromSize(inner.left, inner.top, inner.Width(), CaptionHeight());
 }
 
-HICON CSkinFrame::GetWindowIcon() const {
-    LRESULT icon = Send(WM_GETICON, ICON_SMALL2);
-    if (!icon) icon = Send(WM_GETICON, ICON_SMALL);
-    if (!icon) icon = GetClassLongW(window_, GCL_HICON);
-    if (!icon) icon = Send(WM_GETICON, ICON_BIG);
+HICON CSkinFrame::GetWindowIcon(HWND window) {
+    LRESULT icon = SendMessageW(window, WM_GETICON, ICON_SMALL2, 0);
+    if (!icon) icon = SendMessageW(window, WM_GETICON, ICON_SMALL, 0);
+    if (!icon) icon = GetClassLongW(window, GCL_HICON);
+    if (!icon) icon = SendMessageW(window, WM_GETICON, ICON_BIG, 0);
     return reinterpret_cast<HICON>(icon);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/skin_frame_base.h"
+#include "frames/title_menu_bar.h"
 
 namespace quilvo {
 
@@ -31,6 +32,13 @@ public:
     void RemoveFromLayout(const CSkinWnd& child) override;
     bool OwnsWindowRegion() const override { return captionKind_ != CAPTION_NONE && !IsMdiChild(); }
     void ForgetGeometry() override { layoutIsCurrent_ = false; }
+
+    // Switching on does nothing unless the window has an ordinary caption.
+    void EnableTitleMenuBar(bool on);
+    // The menu bar, with the caption if it is in there; and the whole frame.
+    void RedrawNonClient();
+    void RepaintNonClient();
+    static HICON GetWindowIcon(HWND window);
 
 private:
     struct CaptionButton {
@@ -64,7 +72,6 @@ private:
     void LayoutNcParts();
     void LayoutCaptionButtons();
     Margins NonClientMargins();
-    HICON GetWindowIcon() const;
     bool IsMdiChild() const { return exStyle_ & WS_EX_MDICHILD; }
     bool HasCaption() const { return captionKind_ == CAPTION_NORMAL || captionKind_ == CAPTION_TOOL; }
     int CaptionHeight() const { return HasCaption() ? item_.captionHeight : 0; }
@@ -73,7 +80,6 @@ private:
 
     // skin_frame_paint.cpp: the non-client area
     LRESULT OnNcPaint(const Message& message);
-    void RepaintNonClient();
     void RepaintMdiFrame() const;
     void RenderFrame();
     void DrawCaptionBand(HDC dc) const;
@@ -82,6 +88,13 @@ private:
     void DrawBorders(HDC dc) const;
     void DrawCaptionButtons(HDC dc) const;
     void DrawCaptionText(HDC dc, const std::wstring& text);
+
+    // skin_frame_menu_bar.cpp: the menu bar's place
+    bool IsMenuBarInCaption() const { return item_.titleMenuBar && HasCaption(); }
+    void ConvertMenuBarItems();
+    int MenuBarHeight();
+    void LayoutMenuBar();
+    void DrawMenuBar(HDC dc);
 
     // skin_frame_region.cpp: the window's shape
     void UpdateRegion();
@@ -135,6 +148,7 @@ private:
     COLORREF backgroundColor_ = 0;
     Brush backgroundBrush_;
     Font fallbackFont_;
+    CTitleMenuBar menuBar_{*this};
 
     // The styles are the application's: they keep the bits that the frame hides for a while.
     DWORD style_ = 0;

@@ -58,6 +58,7 @@ POINT CSkinFrame::ToWindowPoint(POINT onScreen) const {
 LRESULT CSkinFrame::OnNcHitTest(const Message& message) {
     if (!layoutIsCurrent_) UpdateGeometry();
     const POINT point = ToWindowPoint(message.Point());
+    if (menuBar_.HitTest(point)) return HT_TITLEMENUBAR;
     for (const CaptionButton* button : Buttons()) {
         if (button->rect.Contains(point)) return button->hitCode;
     }

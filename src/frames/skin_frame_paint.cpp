@@ -10,10 +10,13 @@ namespace quilvo {
 
 LRESULT CSkinFrame::OnNcPaint(const Message& message) {
     if (!PrepareToDraw()) return 0;
-    if (captionKind_ != CAPTION_NONE) {
+    if (captionKind_ != CAPTION_NONE || !menuBar_.Bounds().IsEmpty()) {
         const WindowDC dc{window_};
-        DrawBorders(dc);
-        DrawCaption(dc);
+        if (captionKind_ != CAPTION_NONE) {
+            DrawBorders(dc);
+            DrawCaption(dc);
+        }
+        DrawMenuBar(dc);
     }
     Send(WM_SKIN_NCPAINTED, message.wParam, message.lParam);
     return 0;
@@ -89,6 +92,7 @@ void CSkinFrame::DrawCaption(HDC dc) {
                        DI_NORMAL);
         }
         DrawCaptionText(buffer, text);
+        if (IsMenuBarInCaption()) menuBar_.Draw(buffer);
     }
     Blit(dc, top, buffer, {});
 }
