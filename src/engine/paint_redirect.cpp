@@ -21,8 +21,10 @@ void PaintRedirect::Install(HWND window, Mode mode, const Rect& clip) {
 void PaintRedirect::Remove() {
     // By now the property may belong to a newer skin of the same window.
     if (window_ && Of(window_) == this) RemovePropA(window_, kRedirectProp);
-    window_ = nullptr;
+    // A paint that is still open will end with the memory DC in its PAINTSTRUCT, which gives nothing back.
+    for (const auto& open : captures_) RealReleaseDC(window_, open.value.paintDC);
     captures_.RemoveAll();
+    window_ = nullptr;
 }
 
 PaintRedirect* PaintRedirect::Of(HWND window) {

@@ -317,6 +317,29 @@ TEST_CASE_FIXTURE(ScrollSkin, "removing the bars keeps a subclass that the appli
     CHECK(ClientRectOf(window).right == 500 - GetSystemMetrics(SM_CXVSCROLL));
 }
 
+TEST_CASE_FIXTURE(ScrollSkin, "a skinned frame's bars work in front of its skin and, with the hook, behind it") {
+    for (const bool hooked : {false, true}) {
+        CAPTURE(hooked);
+        if (hooked) Quilvo_EnableHookSkin(1);
+        TestWindow frame{WS_OVERLAPPEDWINDOW | WS_VSCROLL};
+        if (!hooked) Quilvo_Init(frame, 0);
+        const LONG procedure = GetWindowLongW(frame, GWL_WNDPROC);
+        SetScrollRange(frame, SB_VERT, 0, 50, FALSE);
+        REQUIRE(SkinFrameBars(frame));
+
+        const Rect client = ClientRectOf(frame);
+        const Rect arrow = Picture::OfWindow(frame).BoundsOf(CellColor(kVertical, kFirstArrow));
+        const Rect place = WindowRectOf(frame);
+        CHECK(MapRect(nullptr, frame, arrow.Offset(place.left, place.top)) == Rect::FromSize(client.right, 0, 16, 16));
+        Drag(frame, {client.right + 8, 24}, {client.right + 8, client.bottom});
+        REQUIRE(frame.Received(WM_VSCROLL).size() == 4);
+        CHECK(frame.Received(WM_VSCROLL)[2].wParam == MAKEWPARAM(SB_THUMBPOSITION, 50));
+
+        CHECK(Quilvo_UnsubclassWindow(frame));
+        CHECK(GetWindowLongW(frame, GWL_WNDPROC) == procedure);
+    }
+}
+
 TEST_CASE_FIXTURE(ScrollSkin, "the bars of a list box and an edit follow them, however those set their state") {
     TestWindow host;
     const HWND list = host.AddChild("ListBox", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, {0, 0, 100, kLength}, 1);

@@ -153,6 +153,6 @@ TEST_CASE_FIXTURE(Patched, "redirected painting reaches the screen only where th
         paintWith(kRed);
     }
     endsPaint = true;
-    CHECK(CountGdiObjects() <= objects + 1);  // the window's DC, which only EndPaint gives back
+    CHECK(CountGdiObjects() == objects);
     CHECK(paintWith(kRed).Count(kYellow) == 0);
 }
