@@ -1,4 +1,5 @@
 // How CSkinFrame paints the non-client area.
+#include "engine/nc_scroll.h"
 #include "engine/skin_engine.h"
 #include "frames/skin_frame.h"
 #include "frames/tiled_border.h"
@@ -18,6 +19,7 @@ LRESULT CSkinFrame::OnNcPaint(const Message& message) {
         }
         DrawMenuBar(dc);
     }
+    if (NcScrollIsInstalled(window_)) NcScrollPaint(window_, WindowDC{window_});
     Send(WM_SKIN_NCPAINTED, message.wParam, message.lParam);
     return 0;
 }
