@@ -225,8 +225,7 @@ void NcScrollRecord::DrawBar(HDC dc, const Bar& bar, const ScrollBarLayout& layo
     if (layout.thumb.length) DrawThumb(dc, sheet, layout, LookOf(bar, ScrollPart::Thumb));
 
     const auto drawArrow = [&](const Rect& place, ScrollCell arrow, ScrollPart part) {
-        const ScrollLook look = bar.disabledArrows ? ScrollLook::Disabled : LookOf(bar, part);
-        Blit(dc, place, sheet, ScrollCellRect(layout.vertical, arrow, look).TopLeft());
+        Blit(dc, place, sheet, ScrollCellRect(layout.vertical, arrow, LookOf(bar, part)).TopLeft());
     };
     drawArrow(layout.FirstArrow(), ScrollCell::FirstArrow, ScrollPart::FirstArrow);
     drawArrow(layout.SecondArrow(), ScrollCell::SecondArrow, ScrollPart::SecondArrow);

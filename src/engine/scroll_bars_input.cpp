@@ -46,7 +46,8 @@ CScrollBars::Spot CScrollBars::SpotAt(POINT point) const {
 }
 
 ScrollLook CScrollBars::LookOf(const Bar& bar, ScrollPart part) const {
-    if (hot_ != Spot{bar.id, part} || !IsLive(bar)) return ScrollLook::Normal;
+    if (!IsLive(bar)) return part == ScrollPart::Thumb ? ScrollLook::Normal : ScrollLook::Disabled;
+    if (hot_ != Spot{bar.id, part}) return ScrollLook::Normal;
     return press_ ? ScrollLook::Pressed : ScrollLook::Hot;
 }
 

@@ -241,7 +241,7 @@ TEST_CASE_FIXTURE(ScrollSkin, "a disabled bar ignores the mouse, and odd ranges 
         EnableScrollBar(bar.window, bar.id, ESB_DISABLE_BOTH);
         Click(bar.window, bar.At(8));
         CHECK(bar.log.empty());
-        CHECK(bar.Shows(8, kFirstArrow, bar.kind == Kind::Control ? kNormal : kDisabled));
+        CHECK(bar.Shows(8, kFirstArrow, kDisabled));
         EnableScrollBar(bar.window, bar.id, ESB_ENABLE_BOTH);
 
         bar.Set(SIF_ALL, INT_MIN, INT_MAX, 1, INT_MAX);
