@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/nc_scroll.h"
+#include "engine/scroll_geometry.h"
 #include "engine/skin_engine.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
@@ -14,7 +16,6 @@ constexpr UINT WM_UAHDRAWMENUITEM = 0x0092;
 constexpr UINT WM_NCUAHDRAWCAPTION = 0x00AE;
 constexpr UINT WM_NCUAHDRAWFRAME = 0x00AF;
 
-constexpr int kScrollBarThickness = 16;
 constexpr POINT kIconOrigin{5, 8};
 
 Margins NonNegative(const Margins& margins) {
@@ -64,6 +65,7 @@ void CSkinFrame::ResolveSkinImages(const HsbShift& shift) {
     backgroundImage_ = skin.GetImage(item_.backgroundImage);
     if (backgroundImage_ && backgroundImage_->IsEmpty()) backgroundImage_ = nullptr;
     scrollBarImage_ = skin.GetImage(item_.scrollBarImage);
+    AttachNcScrollBars(false);
     menuBar_.ResolveImages();
 
     frameBitmap_.reset();
@@ -97,6 +99,7 @@ LRESULT CSkinFrame::OnMessage(const Message& message) {
     case WM_NCDESTROY: return OnNcDestroy(message);
     case WM_STYLECHANGED: return OnStyleChanged(message);
     case WM_NCCALCSIZE: return OnNcCalcSize(message);
+    case WM_WINDOWPOSCHANGING: return beforeCreate_ ? 0 : CallOldProc(message);
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(message);
     case WM_SIZE: return OnSize(message);
     case WM_GETMINMAXINFO: return OnGetMinMaxInfo(message);
@@ -120,11 +123,11 @@ LRESULT CSkinFrame::OnMessage(const Message& message) {
     case WM_NCLBUTTONUP: return OnNcLButtonUp(message);
     case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(message);
     case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK: return CallOldProcNoFrame(message);
+    case WM_NCRBUTTONDBLCLK: return OnNcRButtonDown(message);
     case WM_NCRBUTTONUP: return OnNcRButtonUp(message);
     case WM_POPUPSYSTEMMENU: return OnPopupSystemMenu(message);
     case WM_INITMENU:
-    case WM_INITMENUPOPUP: return CallOldProc(menuBar_.AsFromSystemBar(message));
+    case WM_INITMENUPOPUP: return OnInitMenu(message);
     case WM_SYSCOMMAND: return OnSysCommand(message);
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -195,6 +198,7 @@ LRESULT CSkinFrame::OnWindowPosChanged(const Message& message) {
     const LRESULT result = CallOldProc(message);
     if (!IsAttached()) return result;
     if (!(Style() & (WS_MAXIMIZE | WS_MINIMIZE))) SetSizingBorder(true);
+    SkinScrollBars();
     if (IsVisible()) UpdateGeometry();
     if (paintLock_ == 0 && !isAfxFrame_) LayoutChildren();
     return result;
@@ -215,7 +219,17 @@ void CSkinFrame::FitWindowToSkin() {
     const SIZE size = CalcSkinWindowSize();
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOSENDCHANGING);
+    SkinScrollBars();
     Redraw(true);
+}
+
+// A window gets its scroll styles whenever the application first gives a bar a range.
+void CSkinFrame::SkinScrollBars() {
+    if (HasSystemScrollBars()) AttachNcScrollBars(true);
+}
+
+bool CSkinFrame::HasSystemScrollBars() const {
+    return (Style() & (WS_HSCROLL | WS_VSCROLL)) && !NcScrollIsInstalled(window_);
 }
 
 // A dialog grows by what the skin adds to the system's frame, and never ends up with less room for its controls.
@@ -237,9 +251,10 @@ SIZE CSkinFrame::CalcSkinWindowSize() {
 }
 
 // True when a style has changed. Under the lock the window's styles are not the application's, and are not read.
+// The scroll styles are left out, because skinned bars take them off around every paint.
 bool CSkinFrame::UpdateWindowInfo() {
     if (paintLock_ > 0) return false;
-    const DWORD style = Style() | (sizingBorderRemoved_ ? WS_THICKFRAME : 0);
+    const DWORD style = (Style() & ~(WS_HSCROLL | WS_VSCROLL)) | (sizingBorderRemoved_ ? WS_THICKFRAME : 0);
     const DWORD exStyle = ExStyle();
     if (style == style_ && exStyle == exStyle_) return false;
     style_ = style;
@@ -325,12 +340,13 @@ Margins CSkinFrame::NonClientMargins() {
         margins = item_.borderWidth;
         margins.top += CaptionHeight();
     } else if (IsMdiChild()) {
-        margins = SystemMargins(style_, exStyle_);
+        margins = SystemMargins(Style(), exStyle_);
     }
     margins.top += MenuBarHeight();
     const DWORD style = Style();
-    if (style & WS_VSCROLL) (exStyle_ & WS_EX_LEFTSCROLLBAR ? margins.left : margins.right) += kScrollBarThickness;
-    if (style & WS_HSCROLL) margins.bottom += kScrollBarThickness;
+    const int bar = scrollBarImage_ || NcScrollIsInstalled(window_) ? kScrollBarSize : GetSystemMetrics(SM_CXVSCROLL);
+    if (style & WS_VSCROLL) (exStyle_ & WS_EX_LEFTSCROLLBAR ? margins.left : margins.right) += bar;
+    if (style & WS_HSCROLL) margins.bottom += bar;
     return margins;
 }
 

@@ -64,6 +64,8 @@ private:
     LRESULT OnWindowPosChanged(const Message& message);
     LRESULT OnSize(const Message& message);
     void FitWindowToSkin();
+    void SkinScrollBars();
+    bool HasSystemScrollBars() const;
     SIZE CalcSkinWindowSize();
     bool UpdateWindowInfo();
     void UpdateCaptionKind();
@@ -86,6 +88,7 @@ private:
     bool PrepareToDraw();
     void DrawCaption(HDC dc = nullptr);
     void DrawBorders(HDC dc) const;
+    void DrawSystemScrollBars() const;
     void DrawCaptionButtons(HDC dc) const;
     void DrawCaptionText(HDC dc, const std::wstring& text);
 
@@ -125,7 +128,6 @@ private:
     LRESULT OnNcLButtonDown(const Message& message);
     LRESULT OnNcLButtonUp(const Message& message);
     LRESULT OnNcLButtonDblClk(const Message& message);
-    LRESULT OnNcRButtonUp(const Message& message);
     LRESULT OnClientMouse(const Message& message);
     LRESULT OnSysCommand(const Message& message);
     LRESULT OnSetCursor(const Message& message);
@@ -134,11 +136,18 @@ private:
     UINT CommandOfButton(LRESULT hitCode) const;
     void SetSizingBorder(bool on);
 
+    // skin_frame_system_menu.cpp: the ways to the system menu
+    LRESULT OnInitMenu(const Message& message);
+    void OpenSystemMenuAtIcon(LPARAM point) const;
+    LRESULT OnNcRButtonDown(const Message& message);
+    LRESULT OnNcRButtonUp(const Message& message);
+    LRESULT OnPopupSystemMenu(const Message& message);
+    void TrackSystemMenu(POINT onScreen) const;
+
     // skin_frame_suppression.cpp: keeping the system from drawing its own caption
     LRESULT OnActivate(const Message& message);
     LRESULT OnCaptionChange(const Message& message);
     LRESULT OnSysKeyDown(const Message& message);
-    LRESULT OnPopupSystemMenu(const Message& message);
     LRESULT CallOldProcNoFrame(const Message& message, Hide hide = Hide::Caption);
     void CatchUpAfterLock();
 
@@ -171,6 +180,8 @@ private:
     CaptionButton help_{HTHELP};
     LRESULT hotButton_ = HTNOWHERE;
     LRESULT pressedButton_ = HTNOWHERE;
+
+    unsigned menusOpened_ = 0;  // tells whether a call has shown a menu
 
     int paintLock_ = 0;  // the depth of CallOldProcNoFrame
     bool menuHidden_ = false;

@@ -130,7 +130,7 @@ LRESULT CSkinFrame::OnNcLButtonDown(const Message& message) {
         return 0;
     }
     if (code == HTSYSMENU) {
-        if (captionKind_ != CAPTION_NONE) Send(WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, message.lParam);
+        if (captionKind_ != CAPTION_NONE) OpenSystemMenuAtIcon(message.lParam);
         return 0;
     }
     if (code == HTCAPTION && !IsMdiChild() && !isAfxFrame_) return CallOldProcNoFrame(message);
@@ -166,11 +166,6 @@ LRESULT CSkinFrame::OnNcLButtonDblClk(const Message& message) {
     if (!command) return CallOldProc(message);
     Send(WM_SYSCOMMAND, command, message.lParam);
     return 0;
-}
-
-LRESULT CSkinFrame::OnNcRButtonUp(const Message& message) {
-    if (message.wParam == HTCAPTION || message.wParam == HTSYSMENU) Send(WM_POPUPSYSTEMMENU, 0, message.lParam);
-    return CallOldProc(message);
 }
 
 LRESULT CSkinFrame::OnClientMouse(const Message& message) {

@@ -11,6 +11,7 @@ namespace quilvo {
 
 LRESULT CSkinFrame::OnNcPaint(const Message& message) {
     if (!PrepareToDraw()) return 0;
+    if (HasSystemScrollBars()) DrawSystemScrollBars();
     if (captionKind_ != CAPTION_NONE || !menuBar_.Bounds().IsEmpty()) {
         const WindowDC dc{window_};
         if (captionKind_ != CAPTION_NONE) {
@@ -73,6 +74,14 @@ void CSkinFrame::DrawBorders(HDC dc) const {
           Rect(0, inner.bottom, windowRect_.right, windowRect_.bottom)}) {
         if (!border.IsEmpty()) Blit(dc, border, *frameBitmap_, border.TopLeft());
     }
+}
+
+// For a skin that has no image for them. The system is kept to what lies inside the skin's frame.
+void CSkinFrame::DrawSystemScrollBars() const {
+    Rect inside = GetWindowRect();
+    if (captionKind_ != CAPTION_NONE) inside = inside.Deflated(item_.borderWidth).Deflated({0, CaptionHeight(), 0, 0});
+    const Region area = CreateRegion(inside);
+    CallDefaultProc(window_, {WM_NCPAINT, reinterpret_cast<WPARAM>(area.Get()), 0});
 }
 
 // Without a DC it draws on the window.

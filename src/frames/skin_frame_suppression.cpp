@@ -36,13 +36,6 @@ LRESULT CSkinFrame::OnSysKeyDown(const Message& message) {
     return result;
 }
 
-LRESULT CSkinFrame::OnPopupSystemMenu(const Message& message) {
-    GetSystemMenu(window_, FALSE);
-    const LRESULT result = CallOldProcNoFrame(message);
-    if (IsMdiChild()) GetSystemMenu(window_, TRUE);
-    return result;
-}
-
 // The frame keeps its geometry throughout, and paints over whatever the system has still drawn.
 LRESULT CSkinFrame::CallOldProcNoFrame(const Message& message, Hide hide) {
     if (!IsVisible()) return CallOldProc(message);

@@ -1,0 +1,222 @@
+#include <functional>
+
+#include "frame_fixture.h"
+
+using namespace quilvo;
+using namespace quilvo::test;
+
+namespace {
+
+HMENU MenuOfOne() {
+    const HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 1, "One");
+    return menu;
+}
+
+HWND CreateEmptyDialog(DWORD style, HWND parent = nullptr) {
+    struct alignas(DWORD) {
+        DLGTEMPLATE header;
+        WORD menuClassAndTitle[3];
+    } dialog{{style | WS_VISIBLE, 0, 0, 20, 20, 120, 60}, {}};
+    return CreateDialogIndirectA(
+        GetModuleHandleA(nullptr), &dialog.header, parent,
+        [](HWND, UINT, WPARAM, LPARAM) __stdcall->INT_PTR { return FALSE; });
+}
+
+}  // namespace
+
+TEST_CASE("under the hook a window has its final client area, and no size message, before WM_CREATE") {
+    static std::vector<UINT> messages;
+    static Rect atCreation;
+    WNDCLASSA windowClass{};
+    windowClass.lpszClassName = "AnsiWindow";
+    windowClass.lpfnWndProc = [](HWND window, UINT id, WPARAM wParam, LPARAM lParam) __stdcall {
+        if (id == WM_CREATE) atCreation = ClientInWindow(window);
+        if (id == WM_CREATE || id == WM_SIZE || id == WM_WINDOWPOSCHANGED) messages.push_back(id);
+        return DefWindowProcA(window, id, wParam, lParam);
+    };
+    RegisterClassA(&windowClass);
+    FrameSkin skin;
+    skin.Load();
+    REQUIRE(Quilvo_EnableHookSkin(1));
+
+    const HWND window = CreateWindowA("AnsiWindow", "Caf\xE9", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200,
+                                      nullptr, nullptr, nullptr, nullptr);
+    CHECK(messages.front() == WM_CREATE);
+    CHECK(atCreation == Rect(5, kClientTop, 293, 196));
+    CHECK(!IsWindowUnicode(window));
+    CHECK(ShowsOnlySkin(window));
+    CHECK(Picture::OfWindow(window).Count(kTitleColor) > 0);
+    DestroyWindow(window);
+}
+
+TEST_CASE("a dialog keeps room for its controls and its place") {
+    FrameSkin skin;
+    skin.Load();
+    const SkinnedWindow parent;
+    for (const DWORD style : std::initializer_list<DWORD>{
+             WS_POPUP | WS_CAPTION | DS_MODALFRAME, WS_POPUP | WS_CAPTION | WS_THICKFRAME, WS_CHILD | WS_CAPTION}) {
+        CAPTURE(style);
+        const HWND initialised = CreateEmptyDialog(style, parent);
+        const Rect place = ScreenRect(initialised);
+        const Rect client = ClientInWindow(initialised);
+        Quilvo_Init(initialised, 0);
+        Quilvo_EnableHookSkin(1);
+        const HWND hooked = CreateEmptyDialog(style, parent);
+        Quilvo_EnableHookSkin(0);
+
+        for (const HWND dialog : {hooked, initialised}) {
+            CHECK(ClientInWindow(dialog) == Rect::FromSize({5, kClientTop}, client.Size()));
+            CHECK(ScreenRect(dialog).left == place.left);
+            CHECK(WaitUntil([&] { return ShowsOnlySkin(dialog); }));
+            CHECK(ClientPixel(dialog, 5, 5) == kFrameBackground);
+            DestroyWindow(dialog);
+        }
+    }
+}
+
+TEST_CASE("a captionless child dialog has no frame, and can show its parent's background") {
+    FrameSkin skin{R"(drawStyle="draw9grid")"};
+    skin.Control("window", "7", "", R"(<background drawStyle="transparentBlt"/>)");
+    skin.Load();
+    const TestWindow parent;
+    const HWND page = CreateEmptyDialog(WS_CHILD | DS_CONTROL, parent);
+    SetWindowLongA(page, GWL_ID, 7);
+    MoveWindow(page, 0, 50, 100, 80, TRUE);
+    Quilvo_Init(parent, 1);
+
+    REQUIRE(IsSkinned(page));
+    CHECK(ClientInWindow(page) == Rect(0, 0, 100, 80));
+    CHECK(ClientPixel(page, 0, 10) == kPurple);
+    CHECK(ClientPixel(page, 1, 10) == kOrange);
+}
+
+TEST_CASE("an MDI child has the skin's frame, except while it is maximised") {
+    WNDCLASSA childClass{};
+    childClass.lpszClassName = "Document";
+    childClass.lpfnWndProc = DefMDIChildProcA;
+    childClass.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+    RegisterClassA(&childClass);
+    FrameSkin skin{R"(frameStyle="framebitmapround")"};
+    skin.Load();
+    Quilvo_EnableHookSkin(1);
+    TestWindow frame;
+    CLIENTCREATESTRUCT windowMenu{nullptr, 100};
+    const HWND client = CreateWindowA("MDIClient", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 480, 350, frame,
+                                      nullptr, nullptr, &windowMenu);
+    const auto open = [&](int x) {
+        return CreateMDIWindowA("Document", "Notes", 0, x, 10, 200, 150, client, nullptr, 0);
+    };
+    const HWND first = open(10);
+    const HWND second = open(230);
+    SendMessageA(client, WM_MDIACTIVATE, ToParam(first), 0);
+    CHECK(ShowsOnlySkin(first));
+    CHECK(ShowsOnlySkin(second));
+    const DWORD style = StyleBits(first);
+
+    Click(nullptr, OnScreen(first, ButtonRect(first, 1).Center()));
+    REQUIRE(WaitUntil([&] { return IsZoomed(first); }));
+    CHECK(ClientInWindow(first).Offset(ScreenRect(first).left, ScreenRect(first).top) == ScreenRect(client));
+    CHECK(ShowsOnlySkin(frame));
+    SetWindowTextA(first, "Renamed");
+    CHECK(ShowsOnlySkin(frame));
+
+    SendMessageA(client, WM_MDIRESTORE, ToParam(first), 0);
+    CHECK(StyleBits(first) == style);
+    CHECK(ClientInWindow(first) == Rect(5, kClientTop, 193, 146));
+    CHECK(ShowsOnlySkin(first));
+    CHECK(ShowsOnlySkin(frame));
+}
+
+TEST_CASE("what the application does during activation stands") {
+    FrameSkin skin;
+    skin.Load();
+    const HMENU menu = MenuOfOne();
+    SkinnedWindow window{WS_OVERLAPPEDWINDOW, 0, menu};
+    const DWORD style = StyleBits(window);
+    const auto during = [&](const std::function<void()>& action) {
+        window.onMessage = [&](const Message& message) {
+            if (message.id == WM_ACTIVATE) action();
+            return std::optional<LRESULT>{};
+        };
+        SendMessageW(window, WM_ACTIVATE, WA_ACTIVE, 0);
+        window.onMessage = nullptr;
+    };
+    const auto removeStyle = [&](DWORD bits) { SetWindowLongW(window, GWL_STYLE, StyleBits(window) & ~bits); };
+
+    SUBCASE("nothing") {
+        during([&] { CHECK((StyleBits(window) & WS_CAPTION) != WS_CAPTION); });
+        CHECK(StyleBits(window) == style);
+        CHECK(GetMenu(window) == menu);
+        CHECK(window.Received(WM_SIZE).empty());
+    }
+    SUBCASE("a new style and a new menu") {
+        const HMENU other = MenuOfOne();
+        during([&] {
+            removeStyle(WS_MAXIMIZEBOX);
+            SetMenu(window, other);
+        });
+        CHECK(StyleBits(window) == (style & ~WS_MAXIMIZEBOX));
+        CHECK(GetMenu(window) == other);
+        CHECK(Picture::OfWindow(window).Count(ButtonColor(kMax)) == 0);
+        DestroyMenu(menu);
+    }
+    SUBCASE("no caption") {
+        during([&] { removeStyle(WS_CAPTION | WS_THICKFRAME); });
+        CHECK(StyleBits(window) == (style & ~(WS_CAPTION | WS_THICKFRAME)));
+        CHECK(ClientInWindow(window).left == 0);
+    }
+    SUBCASE("a new size") {
+        during([&] { MoveWindow(window, 100, 100, 300, 200, TRUE); });
+        REQUIRE(window.Received(WM_SIZE).size() == 1);
+        CHECK(window.Received(WM_SIZE)[0].Point().x == 288);
+    }
+    SUBCASE("no skin") {
+        during([&] { Quilvo_UnsubclassWindow(window); });
+        CHECK(StyleBits(window) == style);
+        CHECK(GetMenu(window) == menu);
+        CHECK(ClientInWindow(window).left == GetSystemMetrics(SM_CXFRAME));
+    }
+    SUBCASE("no library") {
+        during(UnstallQuilvo);
+        CHECK(StyleBits(window) == style);
+        CHECK(GetMenu(window) == menu);
+    }
+    SUBCASE("no window") {
+        during([&] { DestroyWindow(window); });
+        CHECK(!IsMenu(menu));
+    }
+}
+
+TEST_CASE("a window with a menu is not skinned without a record for its menu bar") {
+    TestSkin skin;
+    skin.Control("window", "window", "").Load();
+    const TestWindow window{WS_OVERLAPPEDWINDOW, 0, MenuOfOne()};
+    Quilvo_Init(window, 0);
+    CHECK(!IsSkinned(window));
+    CHECK(Quilvo_GetLastError() == 1);
+}
+
+TEST_CASE("a frame's own scroll bar is painted and works, whenever it appears") {
+    for (const bool hooked : {false, true}) {
+        for (const std::string image : {"bar", "absent"}) {
+            CAPTURE(hooked);
+            CAPTURE(image);
+            FrameSkin skin{"", "bmpScrollbar=\"" + image + "\""};
+            skin.Image("bar", kCyan, 144, 96).Load();
+            if (hooked) Quilvo_EnableHookSkin(1);
+            const TestWindow window(WS_OVERLAPPEDWINDOW | (hooked ? WS_VSCROLL : 0));
+            if (!hooked) Quilvo_Init(window, 0);
+            SetScrollRange(window, SB_VERT, 0, 50, TRUE);
+
+            const int width = image == "bar" ? 16 : GetSystemMetrics(SM_CXVSCROLL);
+            CHECK(ClientInWindow(window) == Rect(5, kClientTop, 493 - width, 396));
+            const Picture picture = Picture::OfWindow(window);
+            CHECK(picture.BoundsOf(kCyan) == (image == "bar" ? Rect(477, kClientTop, 493, 396) : Rect{}));
+            CHECK(picture.BoundsOf(kCaptionColor) == Rect(5, 3, 493, kClientTop));
+            CHECK(picture.At(493, 200) == kBorderColor);
+            Click(nullptr, OnScreen(window, {483, 384}));
+            CHECK(WaitUntil([&] { return !window.Received(WM_VSCROLL).empty(); }));
+        }
+    }
+}
