@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find include src tests examples bench -name '*.h' -o -name '*.c' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all setup release checked test demo format check-format clean
+.PHONY: all setup release checked test package screenshot demo format check-format clean
 
 all: release
 
@@ -14,7 +14,14 @@ release checked: setup
 	cmake --build --preset $@
 
 test: release checked
+	ctest --preset release -j $(JOBS)
 	ctest --preset checked -j $(JOBS)
+
+package: release
+	cmake --build --preset release --target package
+
+screenshot: release
+	@tools/screenshot
 
 demo: release
 	@tools/demo

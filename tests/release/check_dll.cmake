@@ -1,0 +1,40 @@
+# Fails unless DLL is small, needs nothing but Windows, exports the names in DEF undecorated, and states its VERSION.
+cmake_minimum_required(VERSION 3.25)
+
+set(size_limit 1500000)
+set(system_dlls comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll user32.dll winmm.dll)
+
+file(SIZE "${DLL}" size)
+if(size GREATER size_limit)
+  message(SEND_ERROR "The DLL has ${size} bytes; the limit is ${size_limit}.")
+endif()
+
+execute_process(COMMAND "${OBJDUMP}" -p "${DLL}" OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+list(TRANSFORM imports REPLACE "DLL Name: " "")
+list(TRANSFORM imports TOLOWER)
+if(NOT "user32.dll" IN_LIST imports)
+  message(SEND_ERROR "The import table was not understood.")
+endif()
+list(REMOVE_ITEM imports ${system_dlls})
+if(imports)
+  message(SEND_ERROR "The DLL imports ${imports}, beyond Windows' own ${system_dlls}.")
+endif()
+
+string(REGEX MATCH "Name Pointer\\] Table\n(\t[^\n]+\n)+" name_table "${headers}")
+string(REGEX MATCHALL "[^ \n]+\n" exported "${name_table}")
+list(POP_FRONT exported)
+list(TRANSFORM exported STRIP)
+file(STRINGS "${DEF}" expected REGEX "^ +[A-Za-z0-9_]+@[0-9]+$")
+list(TRANSFORM expected REPLACE " |@[0-9]+" "")
+list(SORT exported)
+list(SORT expected)
+if(NOT exported OR NOT exported STREQUAL expected)
+  message(SEND_ERROR "The DLL exports\n  ${exported}\ninstead of\n  ${expected}")
+endif()
+
+file(STRINGS "${DLL}" wide_texts ENCODING UTF-16LE REGEX "^(FileVersion|[0-9]+\\.[0-9]+\\.[0-9]+)$")
+if(NOT VERSION IN_LIST wide_texts)
+  message(SEND_ERROR "The DLL has no version resource that says ${VERSION}.")
+endif()
