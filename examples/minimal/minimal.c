@@ -18,7 +18,7 @@ static BOOL PutSkinOn(const char* arguments) {
     } else {
         if (!Quilvo_LoadSkinResourceFromFolder("skin")) return FALSE;
     }
-    return Quilvo_EnableHookSkin(TRUE);
+    return Quilvo_EnableHookSkin(TRUE) && Quilvo_Menu_EnableSkin(TRUE);
 }
 
 /* Shows the dialog, and tells whether it and its button had a skin to take off. */
