@@ -305,6 +305,23 @@ int WINAPI Quilvo_GroupBox_SetLogoImageEx(HWND window, const char* path, int app
 
 /* ---- Edits and combo boxes ------------------------------------------------------------------------------------- */
 
+/* Set an edit's font. By name the edit is repainted even without `apply`; by handle it may be any control. */
+int WINAPI Quilvo_Edit_SetFont(HWND window, const char* fontName, int apply);
+int WINAPI Quilvo_Edit_SetFontEx(HWND window, HFONT font, int apply);
+
+/* Sets the text colour of an edit whose parent is skinned. */
+int WINAPI Quilvo_Edit_SetTextColor(HWND window, COLORREF color, int repaint);
+
+/* Sets the background of an enabled, writable edit. Black gives white. Without `apply` the colour waits for the next
+   call that applies the skin. */
+int WINAPI Quilvo_Edit_SetBackgroundColor(HWND window, COLORREF color, int apply);
+
+/* Set the font and the text colour of a combo box's edit field; only the low byte of each component counts. They
+   return 0 unless the field is skinned too, which the hook does and Quilvo_Init does not. A drop-down list has no
+   field: its item takes the colour, and the result is 0. */
+int WINAPI Quilvo_ComboBox_SetFont(HWND window, const char* fontName, int repaint);
+int WINAPI Quilvo_ComboBox_SetTextColor(HWND window, int red, int green, int blue);
+
 /* ---- List boxes, list views, tree views and headers ------------------------------------------------------------ */
 
 /* ---- Tab controls ---------------------------------------------------------------------------------------------- */

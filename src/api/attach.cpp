@@ -7,7 +7,13 @@
 
 #include "controls/skin_button.h"
 #include "controls/skin_check_box.h"
+#include "controls/skin_combo_box.h"
+#include "controls/skin_date_time.h"
+#include "controls/skin_edit.h"
 #include "controls/skin_group_box.h"
+#include "controls/skin_hot_key.h"
+#include "controls/skin_ip_address.h"
+#include "controls/skin_rich_edit.h"
 #include "controls/skin_progress.h"
 #include "controls/skin_slider.h"
 #include "controls/skin_spin.h"
@@ -54,35 +60,37 @@ bool AttachSlider(HWND window, const CRefString& name) {
 }
 
 bool AttachSpin(HWND window, const CRefString& name) {
-    return AttachOrReskin<CSkinSpin>(window, GetSkinResource().GetSpinButtonItem(name)) != nullptr;
+    const auto picker = SkinOf<CSkinDateTime>(GetParent(window));
+    const CRefString& label = picker ? picker->SpinButtonLabel() : name;
+    return AttachOrReskin<CSkinSpin>(window, GetSkinResource().GetSpinButtonItem(label)) != nullptr;
 }
 
 bool AttachProgress(HWND window, const CRefString& name) {
     return AttachOrReskin<CSkinProgress>(window, GetSkinResource().GetProgressItem(name)) != nullptr;
 }
 
-bool AttachEdit(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachEdit(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinEdit>(window, GetSkinResource().GetEditItem(name)) != nullptr;
 }
 
-bool AttachComboBox(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachComboBox(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinComboBox>(window, GetSkinResource().GetComboBoxItem(name)) != nullptr;
 }
 
-bool AttachIPAddress(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachIPAddress(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinIPAddress>(window, GetSkinResource().GetIPAddressItem(name)) != nullptr;
 }
 
-bool AttachHotKey(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachHotKey(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinHotKey>(window, GetSkinResource().GetHotKeyItem(name)) != nullptr;
 }
 
-bool AttachDateTime(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachDateTime(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinDateTime>(window, GetSkinResource().GetDateTimeItem(name)) != nullptr;
 }
 
-bool AttachRichEdit(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachRichEdit(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinRichEdit>(window, GetSkinResource().GetRichEditItem(name)) != nullptr;
 }
 
 bool AttachListBox(HWND /*window*/, const CRefString& /*name*/) {

@@ -125,19 +125,21 @@ void NcScrollPaint(HWND window, HDC windowDC) {
     if (const RecordPointer record = GetNcScrollRecord(window)) record->Paint(windowDC);
 }
 
-void DrawNcBorder(HWND window, COLORREF color) {
-    const Rect outer = WindowRectOf(window).AtOrigin();
-    if (outer == ClientRectOf(window)) return;
+Rect PaintNcScrollBars(HWND window) {
     if (const RecordPointer record = GetNcScrollRecord(window)) {
-        const WindowDC dc{window};
-        DrawFrameRing(dc, outer, record->InnerRect(), color);
-        record->Paint(dc);
-        return;
+        record->Paint(WindowDC{window});
+        return record->InnerRect();
     }
     const DWORD style = StyleOf(window);
     if (style & (WS_HSCROLL | WS_VSCROLL)) CallDefaultProc(window, {WM_NCPAINT, 1, 0});
-    const SIZE systemBars{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
-    DrawFrameRing(WindowDC{window}, outer, ClientWithBars(window, style, systemBars), color);
+    return ClientWithBars(window, style, {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
+}
+
+void DrawNcBorder(HWND window, COLORREF color) {
+    const Rect outer = WindowRectOf(window).AtOrigin();
+    if (outer == ClientRectOf(window)) return;
+    const Rect inner = PaintNcScrollBars(window);
+    DrawFrameRing(WindowDC{window}, outer, inner, color);
 }
 
 // A visible bar always shows its new state, whether or not the caller asks for that.

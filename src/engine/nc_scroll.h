@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "core/rect.h"
+
 namespace quilvo {
 
 // Takes a window's scroll bars over, or only gives them a new bitmap, which is borrowed. A first call with a null
@@ -16,6 +18,10 @@ void NcScrollRemoveAll();
 
 // Paints the skinned bars and their size box, if there are any. The DC is in window coordinates.
 void NcScrollPaint(HWND window, HDC windowDC);
+
+// Paints a window's bars, skinned or not. Returns what they and the client area cover, in window coordinates; the
+// border around that is the caller's to paint.
+Rect PaintNcScrollBars(HWND window);
 
 // Paints a control's whole non-client area: a plain border of that colour, and its scroll bars, skinned or not.
 void DrawNcBorder(HWND window, COLORREF color);

@@ -64,7 +64,7 @@ public:
 
     // Fonts and cursors are borrowed.
     HFONT GetFont() const { return font_; }
-    void SetFont(HFONT font) { font_ = font; }
+    virtual void SetFont(HFONT font) { font_ = font; }
     void SetSkinCursor(HCURSOR cursor) { cursor_ = cursor; }
     void SetToolTipText(const CRefString& text) { toolTipText_ = text; }
     void EnableToolTip(bool on);
