@@ -50,7 +50,8 @@ void FramePainter::Paint(HWND window, HDC dc, const Rect& inner, bool over) cons
     const BitmapDC buffer{dc, bounds.Size()};
     const SavedDC saved{dc};
     if (!inner.IsEmpty()) {
-        for (const HDC each : {dc, HDC{buffer}}) ExcludeClipRect(each, inner.left, inner.top, inner.right, inner.bottom);
+        for (const HDC each : {dc, HDC{buffer}})
+            ExcludeClipRect(each, inner.left, inner.top, inner.right, inner.bottom);
     }
     FillSolidRect(buffer, bounds, borderColor_);
     DrawParentBehindWindow(window, buffer);

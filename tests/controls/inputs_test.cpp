@@ -27,9 +27,10 @@ enum class Road { Init, Hook };
 
 // Makes the test case run once for each way of attaching a skin.
 Road EachRoad() {
-    SUBCASE("by the hook") return Road::Hook;
-    SUBCASE("by Quilvo_Init") {}
-    return Road::Init;
+    Road road{};
+    SUBCASE("by the hook") road = Road::Hook;
+    SUBCASE("by Quilvo_Init") road = Road::Init;
+    return road;
 }
 
 struct Inputs {
@@ -50,8 +51,9 @@ struct Inputs {
             .Image("hot", kHotButton)
             .Image("disabled", kDisabledButton)
             .Image("spin", kYellow)
-            .Section("font", "<item id='text' fontface='Tahoma' fontsize='14' bold='true'/>"
-                             "<item id='big' fontface='Tahoma' fontsize='22' bold='true'/>")
+            .Section("font",
+                     "<item id='text' fontface='Tahoma' fontsize='14' bold='true'/>"
+                     "<item id='big' fontface='Tahoma' fontsize='22' bold='true'/>")
             .Control("spinbutton", "spinbutton", "")
             .Control("spinbutton", "picker", "bmpTopNormal='spin' bmpBottomNormal='spin'");
         const std::string attributes =
@@ -129,7 +131,7 @@ TEST_CASE("every input shows the frame, and the other image while the mouse is o
         const HWND control = inputs.Add(className);
         CHECK(ShowsRing(control, kNormalFrame));
         CHECK(WindowPixel(control, 0, 0) == kFrameBackground);
-        CHECK(Picture::OfWindow(control).Count(GetSysColor(COLOR_3DDKSHADOW)) == 0);
+        CHECK(ClientPixel(control, 0, 0) == (className == "Edit" ? kPaper : kWhite));
         MoveMouse(control, {20, 10});
         CHECK(ShowsRing(control, kOverFrame));
         MoveMouseAway();
@@ -185,7 +187,8 @@ TEST_CASE("an edit takes typing in the skin's colours") {
     CHECK(ClientPixel(edit, 150, 10) == kDisabledPaper);
 }
 
-TEST_CASE_FIXTURE(Inputs, "an edit is visible to its application during a keystroke, and stays hidden when it is hidden then") {
+TEST_CASE_FIXTURE(Inputs,
+                  "an edit is visible to its application during a keystroke, and stays hidden when it is hidden then") {
     const HWND edit = Add("Edit");
     bool wasVisible = false;
     host.onMessage = [&](const Message& message) {
@@ -310,7 +313,10 @@ TEST_CASE("a simple combo box has a plain ring above its list, which keeps the s
     const HWND comboBox = inputs.AddComboBox(CBS_SIMPLE);
     const HWND list = InfoOf(comboBox).hwndList;
     CHECK(ShowsRing(list, kBorder, 1));
-    CHECK(Shows(list, GetSysColor(COLOR_3DDKSHADOW)));
+    const Rect client = ClientRectOf(list);
+    CHECK(WindowRectOf(list).Width() - client.Width() >= GetSystemMetrics(SM_CXVSCROLL) + 2);
+    const Picture bar = Picture::Of(WindowDC{list}, Rect::FromSize(client.right + 4, 4, 10, 10));
+    CHECK(bar.Count(bar.At(0, 0)) < 100);
     const int listTop = MapRect(nullptr, comboBox, WindowRectOf(list)).top;
     CHECK(ClientPixel(comboBox, 100, listTop - 2) == kBorder);
     CHECK(Picture::OfClient(comboBox).Count(kNormalFrame) == 0);
@@ -345,7 +351,8 @@ TEST_CASE("a date is picked from the calendar behind the skin's button") {
 
     // The calendar may run a message loop of its own, so a timer makes the choice.
     inputs.host.onMessage = [&](const Message& message) {
-        const auto calendar = reinterpret_cast<HWND>(message.id == WM_TIMER ? SendMessageW(picker, DTM_GETMONTHCAL, 0, 0) : 0);
+        const auto calendar =
+            reinterpret_cast<HWND>(message.id == WM_TIMER ? SendMessageW(picker, DTM_GETMONTHCAL, 0, 0) : 0);
         if (IsWindowVisible(calendar) && KillTimer(inputs.host, 1)) {
             QueueMouseMove(calendar, ClientRectOf(calendar).Center());
             QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
