@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find include src tests examples bench -name '*.h' -o -name '*.c' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all setup release checked test package screenshot demo format check-format clean
+.PHONY: all setup release checked test package screenshot demo format check-format tidy clean
 
 all: release
 
@@ -31,6 +31,10 @@ format: setup
 
 check-format: setup
 	@clang-format --dry-run --Werror $(SOURCES) || { echo "Run 'make format'." >&2; exit 1; }
+
+tidy: setup
+	@cmake --preset release >/dev/null
+	@JOBS=$(JOBS) tools/tidy '$(ONLY)'
 
 clean:
 	rm -rf build
