@@ -18,8 +18,8 @@ using CNameListMap = CPointerList<CRefString, Value>;
 
 constexpr std::uint32_t HashName(std::string_view name) {
     std::uint32_t hash = 0;
-    for (auto character = name.rbegin(); character != name.rend(); ++character) {
-        hash = hash * 33 + static_cast<std::uint32_t>(static_cast<signed char>(*character));
+    for (; !name.empty(); name.remove_suffix(1)) {
+        hash = hash * 33 + static_cast<std::uint32_t>(static_cast<signed char>(name.back()));
     }
     return hash;
 }

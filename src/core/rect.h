@@ -18,9 +18,9 @@ struct Margins {
 };
 
 struct Rect : RECT {
-    constexpr Rect() : RECT{} {}
-    constexpr Rect(const RECT& other) : RECT{other} {}
-    constexpr Rect(int x1, int y1, int x2, int y2) : RECT{x1, y1, x2, y2} {}
+    constexpr Rect() : Rect(0, 0, 0, 0) {}
+    constexpr Rect(const RECT& other) : RECT(other) {}
+    constexpr Rect(int x1, int y1, int x2, int y2) : Rect(RECT{x1, y1, x2, y2}) {}
 
     static constexpr Rect FromSize(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
     static constexpr Rect FromSize(POINT origin, SIZE size) { return FromSize(origin.x, origin.y, size.cx, size.cy); }

@@ -51,10 +51,12 @@ CRefString& CRefString::operator=(const char* text) {
 // The characters may be this string's own, so the old block is given up only after they have been copied.
 void CRefString::AssignCopy(int length, const char* characters) {
     length = std::max(length, 0);
-    const CRefString old = CanWrite(length) ? CRefString{} : *this;
-    if (!AllocBeforeWrite(length)) return;
-    if (length > 0) std::memmove(characters_, characters, length);
-    SetLength(length);
+    CRefString fresh;
+    CRefString& target = CanWrite(length) ? *this : fresh;
+    if (!target.AllocBeforeWrite(length)) return;
+    if (length > 0) std::memmove(target.characters_, characters, length);
+    target.SetLength(length);
+    std::swap(characters_, target.characters_);
 }
 
 void CRefString::Append(const char* text) {
@@ -64,10 +66,13 @@ void CRefString::Append(const char* text) {
 void CRefString::ConcatInPlace(int count, const char* characters) {
     const int length = GetLength();
     if (count <= 0 || count > kMaxLength - length) return;
-    const CRefString old = CanWrite(length + count) ? CRefString{} : *this;
-    if (!GetBuffer(length + count)) return;
-    std::memmove(characters_ + length, characters, count);
-    SetLength(length + count);
+    CRefString fresh;
+    CRefString& target = CanWrite(length + count) ? *this : fresh;
+    if (!target.AllocBeforeWrite(length + count)) return;
+    if (&target == &fresh) std::copy_n(characters_, length, fresh.characters_);
+    std::memmove(target.characters_ + length, characters, count);
+    target.SetLength(length + count);
+    std::swap(characters_, target.characters_);
 }
 
 CRefString CRefString::Concat(const CRefString& first, const CRefString& second) {
@@ -122,6 +127,7 @@ void CRefString::Release() {
 }
 
 void CRefString::ReleaseData(CRefStringHeader* header) {
+    // NOLINTNEXTLINE(clang-analyzer-unix.Malloc): the analyser does not follow reference counts
     if (!header->IsSharedEmpty() && InterlockedDecrement(&header->refcount) <= 0) std::free(header);
 }
 

@@ -34,7 +34,7 @@ CRefString GetDeclaredEncoding(std::string_view text) {
     text.remove_prefix(std::min(text.find('<'), text.size()));
     if (!text.starts_with("<?")) return {};
     const size_t end = text.find("?>");
-    if (end == text.npos) return {};
+    if (end == std::string_view::npos) return {};
     CXmlDocument declaration{CRefString{text.substr(0, end + 2)}};
     declaration.FindNode();
     return declaration.GetAttrib("encoding");

@@ -52,7 +52,7 @@ size_t AppendReference(std::string& plain, std::string_view text) {
     const bool hexadecimal = text.starts_with("#x");
     const size_t first = hexadecimal ? 2 : 1;
     const size_t end = text.substr(0, first + kMaxReferenceDigits + 1).find(';');
-    if (end == text.npos) return 0;
+    if (end == std::string_view::npos) return 0;
     int codePoint = 0;
     std::from_chars(text.data() + first, text.data() + end, codePoint, hexadecimal ? 16 : 10);
     return codePoint != 0 && AppendAnsi(plain, codePoint) ? end + 1 : 0;

@@ -9,7 +9,7 @@ constexpr std::string_view kWhitespace = " \t\n\r";
 constexpr std::string_view kQuotes = "\"'";
 
 bool IsOneOf(char character, std::string_view set) {
-    return set.find(character) != set.npos;
+    return set.find(character) != std::string_view::npos;
 }
 
 bool StartsName(unsigned char character) {
@@ -46,7 +46,7 @@ XmlNode XmlTokenPos::ParseNode() {
 }
 
 XmlNode XmlTokenPos::ParseText() {
-    const bool blank = TakeUntil("<").find_first_not_of(kWhitespace) == text_.npos;
+    const bool blank = TakeUntil("<").find_first_not_of(kWhitespace) == std::string_view::npos;
     return EndNode(true, blank ? XmlNodeKind::Whitespace : XmlNodeKind::Text, nullptr);
 }
 
@@ -81,7 +81,7 @@ XmlNode XmlTokenPos::ParseIncorrect(const char* subject) {
     return terminated ? Incorrect(node, subject) : node;
 }
 
-XmlNode XmlTokenPos::EndNode(bool terminated, XmlNodeKind kind, const char* subject) {
+XmlNode XmlTokenPos::EndNode(bool terminated, XmlNodeKind kind, const char* subject) const {
     return {.kind = terminated ? kind : XmlNodeKind::Error,
             .start = static_cast<int>(nodeStart_),
             .length = static_cast<int>(next_ - nodeStart_),

@@ -1,5 +1,4 @@
-// XmlTokenPos cuts an XML text into nodes, and a tag into its name and attributes. It never leaves the text it is
-// given.
+// XmlTokenPos cuts an XML text into nodes, and a tag into its name and attributes, without ever leaving the text.
 #pragma once
 
 #include <optional>
@@ -62,7 +61,7 @@ private:
     XmlNode ParseStartTag();
     XmlNode ParseExclamation();
     XmlNode ParseIncorrect(const char* subject);
-    XmlNode EndNode(bool terminated, XmlNodeKind kind, const char* subject);
+    XmlNode EndNode(bool terminated, XmlNodeKind kind, const char* subject) const;
     bool SkipStartTag();
     bool SkipDeclaration();
     bool SkipDocumentType();

@@ -29,7 +29,7 @@ std::array<int, 4> SplitNumbers(std::string_view text, size_t opening, int missi
     text = text.substr(opening, text.size() - opening - 1);
     for (int& number : numbers) {
         const size_t begin = text.find_first_not_of(',');
-        if (begin == text.npos) break;
+        if (begin == std::string_view::npos) break;
         const size_t end = std::min(text.find(',', begin), text.size());
         number = LeadingNumber(text.substr(begin, end - begin));
         text.remove_prefix(end);

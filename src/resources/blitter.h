@@ -32,7 +32,7 @@ public:
 private:
     struct KeyedCopy;
 
-    Rect Bounds() const { return Rect(0, 0, info_.bmWidth, info_.bmHeight); }
+    Rect Bounds() const { return {0, 0, info_.bmWidth, info_.bmHeight}; }
     bool Clip(Rect& target, Rect& source) const;
 
     HDC target_;

@@ -132,7 +132,7 @@ unsigned ParseStateMask(std::string_view text) {
     if (text.empty() || text == "all") return UI_STATE_ALL;
     unsigned mask = 0;
     for (const auto& [word, bit] : kStates) {
-        if (text.find(word) != text.npos) mask |= bit;
+        if (text.find(word) != std::string_view::npos) mask |= bit;
     }
     return mask;
 }

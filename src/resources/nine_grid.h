@@ -21,8 +21,8 @@ struct NineGrid {
     // Where the margins overlap in the source, the overlap serves as the middle.
     constexpr Rect Source(Cell cell) const {
         const Rect cut = Cut(source, cell);
-        return Rect(std::min(cut.left, cut.right), std::min(cut.top, cut.bottom), std::max(cut.left, cut.right),
-                    std::max(cut.top, cut.bottom));
+        return {std::min(cut.left, cut.right), std::min(cut.top, cut.bottom), std::max(cut.left, cut.right),
+                std::max(cut.top, cut.bottom)};
     }
 
 private:
@@ -30,7 +30,7 @@ private:
         const Rect inner = whole.Deflated(margins);
         const LONG columns[] = {whole.left, inner.left, inner.right, whole.right};
         const LONG rows[] = {whole.top, inner.top, inner.bottom, whole.bottom};
-        return Rect(columns[cell % 3], rows[cell / 3], columns[cell % 3 + 1], rows[cell / 3 + 1]);
+        return {columns[cell % 3], rows[cell / 3], columns[cell % 3 + 1], rows[cell / 3 + 1]};
     }
 };
 
