@@ -31,7 +31,8 @@ MenuItem::MenuItem(HMENU itsMenu, int itsPosition) : MENUITEMINFOW{}, menu(itsMe
 
 std::wstring MenuItem::Text() const {
     std::wstring text(cch, L'\0');
-    if (cch != 0) text.resize(GetMenuStringW(menu, position, text.data(), static_cast<int>(cch) + 1, MF_BYPOSITION));
+    if (cch != 0) GetMenuStringW(menu, position, text.data(), static_cast<int>(cch) + 1, MF_BYPOSITION);
+    text.resize(lstrlenW(text.c_str()));
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/menu_manager.h"
 #include "engine/skin_engine.h"
 #include "resources/gif_animation.h"
 #include "resources/skin_image.h"
@@ -127,6 +128,7 @@ TEST_CASE_FIXTURE(Loading, "a folder, a ZIP file and a resource give the same sk
     SUBCASE("resource") {
         CHECK(Quilvo_LoadSkinResourceFromRes("SKIN", 0x10001, "secret") == 1);
         CHECK(GetSkinEngine().IsHookOn());
+        CHECK(GetMenuManager().IsEnabled());
     }
     CheckSmallSkin(gifName);
     CHECK(Quilvo_GetLastError() == 0);
