@@ -66,12 +66,20 @@ bool GiveBack(const MenuItem& item, const MenuItemRecord& record) {
     return Write(item, item.fType & ~MFT_OWNERDRAW, data, bitmap);
 }
 
-// Whether this is the record's item, of which the application has changed the type, the id or the data.
-// An item that it has made owner-drawn for itself has lost its text.
-bool IsAltered(const MenuItem& item, const MenuItemRecord& record) {
-    if (record.data != record.savedData && item.dwItemData == record.data) return true;
-    return IsDrawnByApplication(item) && (item.cch != 0 || item.IsSeparator()) &&
-           (item.wID == record.id || (item.position == record.position && item.dwItemData == record.data));
+// Finds the record's item after the application has changed its type, its id or its data, if it still exists.
+// An item that the application has made owner-drawn for itself has lost its text.
+void GiveBackAltered(const MenuItemRecord& record) {
+    const auto hasStandIn = [&](const MenuItem& item) {
+        return record.data != record.savedData && item.dwItemData == record.data;
+    };
+    const auto isRenumbered = [&](const MenuItem& item) {
+        return IsDrawnByApplication(item) && (item.cch != 0 || item.IsSeparator()) &&
+               (item.wID == record.id || (item.position == record.position && item.dwItemData == record.data));
+    };
+    const std::vector<MenuItem> items = ItemsOf(record.menu);
+    auto found = std::ranges::find_if(items, hasStandIn);
+    if (found == items.end()) found = std::ranges::find_if(items, isRenumbered);
+    if (found != items.end()) GiveBack(*found, record);
 }
 
 // Afterwards each record of the menu belongs to an item that is as the conversion left it, and has its position.
@@ -82,14 +90,12 @@ void CatchUp(HMENU menu) {
     }
     if (unclaimed.empty()) return;
 
-    const std::vector<MenuItem> items = ItemsOf(menu);
-    for (const MenuItem& item : items) {
+    for (const MenuItem& item : ItemsOf(menu)) {
         MenuItemRecord* record = Find(item);
         if (record && std::erase(unclaimed, record)) record->position = item.position;
     }
     for (const MenuItemRecord* record : unclaimed) {
-        const auto altered = std::ranges::find_if(items, [&](const auto& item) { return IsAltered(item, *record); });
-        if (altered != items.end()) GiveBack(*altered, *record);
+        GiveBackAltered(*record);
         Forget(*record);
     }
 }

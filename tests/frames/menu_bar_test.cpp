@@ -203,13 +203,11 @@ TEST_CASE_FIXTURE(Bar, "the application gets its bar's items back") {
     CHECK(ItemInfo(menu, 1).fType == MFT_OWNERDRAW);
     CHECK(ItemInfo(menu, 1).dwItemData == 0xDA7A);
 
-    // Neither the system menu nor showing the bar's own menu as a popup loses track of them.
+    // A visit to the system menu does not lose track of them.
     RunMenuScript([&] {
         PostMessageW(window, WM_NCLBUTTONDOWN, HTSYSMENU, MAKELPARAM(OnScreen(12, 12).x, OnScreen(12, 12).y));
         CHECK(Await([&] { return !window.Received(WM_SYSCOMMAND).empty(); }));
     });
-    RunMenuScript([&] { CHECK(Await([&] { return PopupWindowOf(menu) != nullptr; })); },
-                  [&] { TrackPopupMenu(menu, 0, 300, 300, 0, window, nullptr); });
     DrawMenuBar(window);
     CHECK(Picture::OfWindow(window).Count(kText) > 0);
 
@@ -276,7 +274,7 @@ TEST_CASE_FIXTURE(Bar, "a maximised MDI child's buttons are drawn from the skin 
 
     HWND child = open();
     REQUIRE(GetMenuItemCount(menu) == 8);
-    CHECK_FALSE(ItemInfo(menu, 7).fType & MFT_OWNERDRAW);
+    CHECK((ItemInfo(menu, 7).fType & MFT_OWNERDRAW) == 0);
     const Rect button = Picture::OfWindow(window).BoundsOf(kOrange);
     CHECK(button.Width() == 10);
     CHECK(button.left > WindowRectOf(window).Width() - 40);

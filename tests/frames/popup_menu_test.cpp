@@ -74,7 +74,7 @@ TEST_CASE_FIXTURE(Popups, "a popup takes its border, its shape and every kind of
         const Region shape{CreateRectRgn(0, 0, 0, 0)};
         CHECK(GetWindowRgn(popup, shape) == COMPLEXREGION);
         CHECK_FALSE(PtInRegion(shape, 0, 0));
-        CHECK_FALSE(ExStyleOf(popup) & WS_EX_LAYERED);
+        CHECK((ExStyleOf(popup) & WS_EX_LAYERED) == 0);
 
         const int width = Row(0).Width();
         CHECK(Part(Row(0)).BoundsOf(kText).left >= 26);
@@ -154,7 +154,7 @@ TEST_CASE_FIXTURE(Popups, "the application finds its items as it left them, howe
         CHECK(ItemInfo(menu, 0).fType == MFT_OWNERDRAW);
         CHECK(ItemInfo(menu, 0).dwItemData == 0x12345678);
         CHECK(ItemInfo(menu, 3).hbmpItem == nullptr);
-        CHECK_FALSE(ItemInfo(menu, 4).fType & MFT_OWNERDRAW);
+        CHECK((ItemInfo(menu, 4).fType & MFT_OWNERDRAW) == 0);
         end();
         QueueKey(VK_DOWN);
         CHECK(Await([&] { return (ItemInfo(menu, 0).fState & MFS_HILITE) != 0; }));
