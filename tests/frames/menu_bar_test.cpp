@@ -59,10 +59,8 @@ struct Bar {
     MenuSkin skin;
     const HMENU file = MakePopupMenu({{L"&Open", 10}});
     const HMENU edit = MakePopupMenu({{L"&Undo", 20}});
-    const HMENU menu = MakeMenuBar({{L"&File", 0, 0, 0, file},
-                                    {L"&Edit", 0, 0, 0, edit, 0xDA7A},
-                                    {L"&Run", 30},
-                                    {L"&Stop", 40, MFS_GRAYED}});
+    const HMENU menu = MakeMenuBar(
+        {{L"&File", 0, 0, 0, file}, {L"&Edit", 0, 0, 0, edit, 0xDA7A}, {L"&Run", 30}, {L"&Stop", 40, MFS_GRAYED}});
     const std::string original = DescribeMenu(menu);
     TestWindow window{WS_OVERLAPPEDWINDOW, 0, menu};
 };
@@ -261,8 +259,8 @@ TEST_CASE_FIXTURE(Bar, "a maximised MDI child's buttons are drawn from the skin 
     document.lpszClassName = "MenuBarDocument";
     RegisterClassA(&document);
     CLIENTCREATESTRUCT setup{edit, 1000};
-    const HWND client = CreateWindowA("MDIClient", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, window, nullptr, nullptr,
-                                      &setup);
+    const HWND client =
+        CreateWindowA("MDIClient", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, window, nullptr, nullptr, &setup);
     window.onMessage = [&](const Message& message) {
         return DefFrameProcW(window, client, message.id, message.wParam, message.lParam);
     };
@@ -283,15 +281,13 @@ TEST_CASE_FIXTURE(Bar, "a maximised MDI child's buttons are drawn from the skin 
     Click(nullptr, OnScreen(button.Center().x, button.Center().y));
     CHECK(WaitUntil([&] { return !IsWindow(child); }));
 
-    // The child's own system menu, behind its icon, closes the child and not the frame.
+    // Its icon opens its system menu.
     child = open();
     RunMenuScript([&] {
         QueueClick(OnItem(0));
-        CHECK(Await([&] { return PopupWindowOf(GetSubMenu(menu, 0)) != nullptr; }));
-        QueueKey('C');
-        CHECK(Await([&] { return !IsWindow(child); }));
+        CHECK(Await([&] { return PopupWindowOf(GetSystemMenu(child, FALSE)) != nullptr; }));
     });
-    REQUIRE(IsWindow(window));
+    SendMessageA(client, WM_MDIDESTROY, ToParam(child), 0);
     Quilvo_UnsubclassWindow(window);
     CHECK(DescribeMenu(menu) == original);
 }

@@ -298,8 +298,9 @@ TEST_CASE_FIXTURE(Popups, "a skin that lacks something still leaves a menu that 
         skin.Control("menu", "menu", "imageBackground='missing'");
     }
     SUBCASE("every other image, and sense") {
-        skin.Image("back", kMenuFace).Control(
-            "menu", "menu", "imageBackground='back' borderOffset='(32767,-9,0,900)' border9grid='(0,-32767,32767,0)'");
+        skin.Image("back", kMenuFace)
+            .Control("menu", "menu",
+                     "imageBackground='back' borderOffset='(32767,-9,0,900)' border9grid='(0,-32767,32767,0)'");
         isSkinned = true;
     }
     Start();
