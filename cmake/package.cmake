@@ -5,6 +5,7 @@ install(TARGETS Quilvo EXPORT QuilvoTargets RUNTIME DESTINATION bin ARCHIVE DEST
 install(FILES include/quilvo.h DESTINATION include)
 install(FILES src/quilvo.def DESTINATION lib)
 install(FILES README.md CONTRIBUTING.md DESTINATION .)
+install(DIRECTORY docs DESTINATION .)
 
 # An import library in Microsoft's own format, which can link by "_Name@8" and import "Name". Microsoft's lib.exe
 # cannot be told to do that by a .def file, and GNU dlltool writes another format.
