@@ -160,7 +160,7 @@ TEST_CASE("an overlong tag is an error") {
     CHECK(Outline(document) == "r(b)");
 }
 
-// Recursion would overflow the stack here, and quadratic time would run into the time limit.
+// Recursion would overflow the stack here. How the time grows with such shapes is for bench/xml_reader_bench.cpp.
 TEST_CASE("a hundred thousand elements may nest, or never end") {
     constexpr int kCount = 100'000;
     const std::string open = Repeated("<a>", kCount);

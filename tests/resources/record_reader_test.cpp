@@ -37,7 +37,8 @@ public:
 // An attribute and the field that it must reach.
 struct Field {
     const char* attribute;
-    std::variant<const CRefString*, const COLORREF*, const int*, const bool*, const Margins*> value;
+    std::variant<const CRefString*, const COLORREF*, const int*, const bool*, const Margins*, const POINT*, const SIZE*>
+        value;
 };
 using Fields = std::vector<Field>;
 
@@ -57,6 +58,12 @@ std::string TextFor(const bool*, int) {
 std::string TextFor(const Margins*, int n) {
     return "(" + std::to_string(n) + ",1,2,3)";
 }
+std::string TextFor(const POINT*, int n) {
+    return "(" + std::to_string(n) + ",1)";
+}
+std::string TextFor(const SIZE*, int n) {
+    return "(" + std::to_string(n) + ",1)";
+}
 
 bool Holds(const CRefString* field, int n) {
     return field->View() == TextFor(field, n);
@@ -72,6 +79,12 @@ bool Holds(const bool* field, int) {
 }
 bool Holds(const Margins* field, int n) {
     return *field == Margins{n, 1, 2, 3};
+}
+bool Holds(const POINT* field, int n) {
+    return field->x == n && field->y == 1;
+}
+bool Holds(const SIZE* field, int n) {
+    return field->cx == n && field->cy == 1;
 }
 
 // Reads each attribute on its own, so that one which is misspelt or lands in another field shows.
@@ -90,6 +103,17 @@ void CheckFields(Fields (*fieldsOf)(const Record&), const std::string& element =
             CHECK(std::visit([](auto* field) { return Holds(field, kValue); }, read[other].value) == (other == index));
         }
     }
+}
+
+// The fields of one caption button, each of which has an element of its own.
+template <CaptionButtonDesc WindowSkinItem::*button>
+Fields CaptionButtonFields(const WindowSkinItem& record) {
+    const CaptionButtonDesc& desc = record.*button;
+    return {{"picNormal", &desc.images.normal},
+            {"picOver", &desc.images.over},
+            {"picDown", &desc.images.down},
+            {"picDisable", &desc.images.disabled},
+            {"offset", &desc.offset}};
 }
 
 std::string KindsOf(const UIItemDescList& items) {
@@ -129,23 +153,44 @@ TEST_CASE("a layout counts from the near or the far edge by its signs") {
     CHECK_FALSE(LayoutRect{.width = 5, .height = 5}.PlacesWindow());
 }
 
+// Every attribute of every kind, except the few whose values are words or go to two fields; those are tested below.
 TEST_CASE("in every kind an attribute reaches its own field and no other") {
     CheckFields(+[](const ButtonSkinItem& r) {
-        return Fields{{"picNormal", &r.images.normal},
+        return Fields{{"toolTip", &r.toolTip},
+                      {"picNormal", &r.images.normal},
                       {"picOver", &r.images.over},
                       {"picDown", &r.images.down},
                       {"picDisable", &r.images.disabled},
                       {"picFocus", &r.images.focused},
+                      {"font", &r.font},
+                      {"textNormalColor", &r.textColors.normal},
+                      {"textOverColor", &r.textColors.over},
                       {"textDisableColor", &r.textColors.disabled},
                       {"textDownColor", &r.textColors.down},
-                      {"toolTip", &r.toolTip},
+                      {"textFocusColor", &r.textColors.focused},
+                      {"cursor", &r.cursor},
+                      {"textOffset", &r.textOffset},
                       {"border9grid", &r.grid},
                       {"drawFocusRect", &r.drawFocusRect}};
     });
     CheckFields(+[](const CheckButtonSkinItem& r) {
-        return Fields{{"picUncheckDisible", &r.uncheckedImages.disabled},
+        return Fields{{"picUncheckNormal", &r.uncheckedImages.normal},
+                      {"picUncheckOver", &r.uncheckedImages.over},
+                      {"picUncheckDisible", &r.uncheckedImages.disabled},
+                      {"picUncheckDown", &r.uncheckedImages.down},
+                      {"picUncheckFocus", &r.uncheckedImages.focused},
+                      {"picCheckedNormal", &r.checkedImages.normal},
+                      {"picCheckedOver", &r.checkedImages.over},
+                      {"picCheckedDisible", &r.checkedImages.disabled},
                       {"picCheckedDown", &r.checkedImages.down},
-                      {"textDisibleColor", &r.textColors.disabled}};
+                      {"picCheckedFocus", &r.checkedImages.focused},
+                      {"font", &r.font},
+                      {"textNormalColor", &r.textColors.normal},
+                      {"textOverColor", &r.textColors.over},
+                      {"textDisibleColor", &r.textColors.disabled},
+                      {"cursor", &r.cursor},
+                      {"toolTip", &r.toolTip},
+                      {"drawFocusRect", &r.drawFocusRect}};
     });
     CheckFields(+[](const RadioButtonSkinItem& r) {
         return Fields{{"picCheckedDisible", &r.checkedImages.disabled},
@@ -156,126 +201,291 @@ TEST_CASE("in every kind an attribute reaches its own field and no other") {
         return Fields{{"imagelogo", &r.logo},
                       {"textColor", &r.textColor},
                       {"borderColor", &r.borderColor},
+                      {"font", &r.font},
                       {"borderRound", &r.borderRound}};
     });
     CheckFields(+[](const StaticSkinItem& r) {
-        return Fields{{"textColor", &r.textColor}, {"textDisableColor", &r.disabledTextColor}, {"font", &r.font}};
+        return Fields{{"textColor", &r.textColor},
+                      {"textDisableColor", &r.disabledTextColor},
+                      {"toolTip", &r.toolTip},
+                      {"cursor", &r.cursor},
+                      {"font", &r.font}};
     });
     CheckFields(+[](const EditSkinItem& r) {
-        return Fields{{"enablehover", &r.enableHover},
-                      {"transparent", &r.transparent},
-                      {"nmarginright", &r.marginRight},
+        return Fields{{"bmpScrollbar", &r.scrollBarImage},
+                      {"enablehover", &r.enableHover},
+                      {"bmpFrameNormal", &r.frameNormal},
                       {"bmpFrameOver", &r.frameOver},
+                      {"nmarginleft", &r.marginLeft},
+                      {"nmarginright", &r.marginRight},
+                      {"font", &r.font},
+                      {"textColor", &r.textColor},
                       {"backgroundNormalColor", &r.backgroundColor},
-                      {"backgroundDisableColor", &r.disabledBackgroundColor}};
+                      {"backgroundDisableColor", &r.disabledBackgroundColor},
+                      {"borderColor", &r.borderColor},
+                      {"transparent", &r.transparent}};
     });
     CheckFields(+[](const ComboBoxSkinItem& r) {
-        return Fields{{"bmpButtonDisable", &r.buttonImages.disabled},
-                      {"bmpScrollbar", &r.scrollBarImage},
-                      {"textColor", &r.textColor}};
+        return Fields{{"bmpScrollbar", &r.scrollBarImage},
+                      {"bmpFrameNormal", &r.frameNormal},
+                      {"bmpFrameOver", &r.frameOver},
+                      {"bmpButtonNormal", &r.buttonImages.normal},
+                      {"bmpButtonOver", &r.buttonImages.over},
+                      {"bmpButtonDown", &r.buttonImages.down},
+                      {"bmpButtonDisable", &r.buttonImages.disabled},
+                      {"borderColor", &r.borderColor},
+                      {"textColor", &r.textColor},
+                      {"font", &r.font}};
     });
     CheckFields(+[](const IPAddressSkinItem& r) {
-        return Fields{{"bmpFrameNormal", &r.frameNormal}, {"textColor", &r.textColor}};
+        return Fields{{"bmpFrameNormal", &r.frameNormal},
+                      {"bmpFrameOver", &r.frameOver},
+                      {"font", &r.font},
+                      {"textColor", &r.textColor},
+                      {"borderColor", &r.borderColor}};
     });
-    CheckFields(+[](const HotKeySkinItem& r) { return Fields{{"borderColor", &r.borderColor}, {"font", &r.font}}; });
+    CheckFields(+[](const HotKeySkinItem& r) {
+        return Fields{{"bmpFrameNormal", &r.frameNormal},
+                      {"bmpFrameOver", &r.frameOver},
+                      {"font", &r.font},
+                      {"borderColor", &r.borderColor}};
+    });
     CheckFields(+[](const DateTimeSkinItem& r) {
-        return Fields{{"spinbuttonSkinLabel", &r.spinButtonLabel}, {"bmpButtonDown", &r.buttonImages.down}};
+        return Fields{{"bmpFrameNormal", &r.frameNormal},          {"bmpFrameOver", &r.frameOver},
+                      {"bmpButtonNormal", &r.buttonImages.normal}, {"bmpButtonOver", &r.buttonImages.over},
+                      {"bmpButtonDown", &r.buttonImages.down},     {"bmpButtonDisable", &r.buttonImages.disabled},
+                      {"spinbuttonSkinLabel", &r.spinButtonLabel}, {"borderColor", &r.borderColor}};
     });
     CheckFields(+[](const RichEditSkinItem& r) {
-        return Fields{{"bmpScrollbar", &r.scrollBarImage}, {"borderColor", &r.borderColor}};
+        return Fields{{"bmpFrameNormal", &r.frameNormal},
+                      {"bmpFrameOver", &r.frameOver},
+                      {"bmpScrollbar", &r.scrollBarImage},
+                      {"borderColor", &r.borderColor}};
     });
     CheckFields(+[](const ListBoxSkinItem& r) {
-        return Fields{{"itemBackgroundColor2", &r.itemBackgroundColor2},
-                      {"itemBackgroundCheckedColor", &r.itemBackgroundCheckedColor},
+        return Fields{{"bmpScrollbar", &r.scrollBarImage},
+                      {"itemBackgroundOverImage", &r.itemImages.over},
+                      {"itemBackgroundCheckedImage", &r.itemImages.checked},
+                      {"itemHeight", &r.itemHeight},
+                      {"borderColor", &r.borderColor},
+                      {"itemTextNormalColor", &r.itemTextColors.normal},
+                      {"itemTextOverColor", &r.itemTextColors.over},
                       {"itemTextCheckedColor", &r.itemTextColors.checked},
+                      {"itemBackgroundColor1", &r.itemBackgroundColor1},
+                      {"itemBackgroundColor2", &r.itemBackgroundColor2},
+                      {"itemBackgroundOverColor", &r.itemBackgroundOverColor},
+                      {"itemBackgroundCheckedColor", &r.itemBackgroundCheckedColor},
+                      {"font", &r.font},
                       {"drawImageOffset", &r.drawImageOffset},
                       {"drawItem", &r.drawItem},
                       {"backgroundTransparent", &r.backgroundTransparent}};
     });
     CheckFields(+[](const ListViewSkinItem& r) {
-        return Fields{{"headSkinLabel", &r.headerLabel},
+        return Fields{{"bmpScrollbar", &r.scrollBarImage},
+                      {"headSkinLabel", &r.headerLabel},
                       {"itemBackgroundOverImage", &r.itemImages.over},
+                      {"itemBackgroundCheckedImage", &r.itemImages.checked},
+                      {"borderColor", &r.borderColor},
+                      {"itemBackgroundColor1", &r.itemBackgroundColor1},
+                      {"itemBackgroundColor2", &r.itemBackgroundColor2},
+                      {"itemTextNormalColor", &r.itemTextColors.normal},
+                      {"itemTextOverColor", &r.itemTextColors.over},
+                      {"itemTextCheckedColor", &r.itemTextColors.checked},
+                      {"font", &r.font},
+                      {"drawImageOffset", &r.drawImageOffset},
+                      {"drawItem", &r.drawItem},
                       {"itemHeight", &r.itemHeight}};
     });
     CheckFields(+[](const TreeSkinItem& r) {
         return Fields{{"bmpBackground", &r.backgroundImage},
                       {"itemBackgroundNormalImage", &r.itemImages.normal},
+                      {"itemBackgroundCheckedImage", &r.itemImages.checked},
+                      {"itemBackgroundOverImage", &r.itemImages.over},
                       {"expandImage", &r.expandImage},
-                      {"collapseImage", &r.collapseImage}};
+                      {"collapseImage", &r.collapseImage},
+                      {"bmpScrollbar", &r.scrollBarImage},
+                      {"backgroundColor", &r.backgroundColor},
+                      {"borderColor", &r.borderColor},
+                      {"itemTextNormalColor", &r.itemTextColors.normal},
+                      {"itemTextOverColor", &r.itemTextColors.over},
+                      {"itemTextCheckedColor", &r.itemTextColors.checked},
+                      {"font", &r.font},
+                      {"itemHeight", &r.itemHeight},
+                      {"drawItem", &r.drawItem},
+                      {"backgroundTransparent", &r.backgroundTransparent},
+                      {"drawImageOffset", &r.drawImageOffset}};
     });
     CheckFields(+[](const HeaderSkinItem& r) {
         return Fields{{"imageSeparator", &r.separatorImage},
+                      {"itemBackgroundNormalImage", &r.itemImages.normal},
+                      {"itemBackgroundOverImage", &r.itemImages.over},
+                      {"itemBackgroundDownImage", &r.itemImages.down},
+                      {"itemTextNormalColor", &r.itemTextColors.normal},
+                      {"itemTextOverColor", &r.itemTextColors.over},
                       {"itemTextDownColor", &r.itemTextColors.down},
-                      {"borderoffset", &r.borderOffset}};
+                      {"font", &r.font},
+                      {"borderoffset", &r.borderOffset},
+                      {"itemHeight", &r.itemHeight}};
     });
     CheckFields(+[](const SliderSkinItem& r) {
-        return Fields{{"thumbHorizDisible", &r.horizontalThumb.disabled},
+        return Fields{{"thumbHorizNormal", &r.horizontalThumb.normal},
+                      {"thumbHorizOver", &r.horizontalThumb.over},
+                      {"thumbHorizDown", &r.horizontalThumb.down},
+                      {"thumbHorizDisible", &r.horizontalThumb.disabled},
+                      {"thumbHorizFocus", &r.horizontalThumb.focused},
+                      {"thumbVertNormal", &r.verticalThumb.normal},
+                      {"thumbVertOver", &r.verticalThumb.over},
+                      {"thumbVertDown", &r.verticalThumb.down},
                       {"thumbVertDisible", &r.verticalThumb.disabled},
+                      {"thumbVertFocus", &r.verticalThumb.focused},
+                      {"channelHorizNormal", &r.horizontalChannel.normal},
+                      {"channelHorizActive", &r.horizontalChannel.active},
+                      {"channelVertNormal", &r.verticalChannel.normal},
                       {"channelVertActive", &r.verticalChannel.active},
                       {"drawSize", &r.drawSize},
-                      {"channelOffset", &r.channelOffset}};
+                      {"channelOffset", &r.channelOffset},
+                      {"drawFocusRect", &r.drawFocusRect}};
     });
     CheckFields(+[](const ProgressSkinItem& r) {
         return Fields{{"channelHorizNormal", &r.horizontalChannel.normal},
+                      {"channelHorizActive", &r.horizontalChannel.active},
+                      {"channelVertNormal", &r.verticalChannel.normal},
+                      {"channelVertActive", &r.verticalChannel.active},
+                      {"textColor", &r.textColor},
                       {"partOffset", &r.partOffset},
                       {"activeOffset", &r.activeOffset},
-                      {"borderOffset", &r.borderOffset},
-                      {"showText", &r.showText}};
+                      {"showText", &r.showText},
+                      {"font", &r.font},
+                      {"borderOffset", &r.borderOffset}};
     });
     CheckFields(+[](const SpinButtonSkinItem& r) {
-        return Fields{{"bmpLeftDisble", &r.left.disabled},
-                      {"bmpRightDisable", &r.right.disabled},
-                      {"bmpTopDisble", &r.top.disabled},
-                      {"bmpBottomDisble", &r.bottom.disabled}};
+        return Fields{{"bmpLeftNormal", &r.left.normal},     {"bmpLeftOver", &r.left.over},
+                      {"bmpLeftDown", &r.left.down},         {"bmpLeftDisble", &r.left.disabled},
+                      {"bmpRightNormal", &r.right.normal},   {"bmpRightOver", &r.right.over},
+                      {"bmpRightDown", &r.right.down},       {"bmpRightDisable", &r.right.disabled},
+                      {"bmpTopNormal", &r.top.normal},       {"bmpTopOver", &r.top.over},
+                      {"bmpTopDown", &r.top.down},           {"bmpTopDisble", &r.top.disabled},
+                      {"bmpBottomNormal", &r.bottom.normal}, {"bmpBottomOver", &r.bottom.over},
+                      {"bmpBottomDown", &r.bottom.down},     {"bmpBottomDisble", &r.bottom.disabled}};
     });
     CheckFields(+[](const TabCtrlSkinItem& r) {
-        return Fields{{"itemBackgroundTopNormalImage", &r.topImages.normal},
-                      {"itemBackgroundRightCheckedImage", &r.rightImages.checked},
+        return Fields{{"spinbuttonSkinLabel", &r.spinButtonLabel},
                       {"pushbuttonSkinLabel", &r.pushButtonLabel},
+                      {"itemBackgroundTopNormalImage", &r.topImages.normal},
+                      {"itemBackgroundTopOverImage", &r.topImages.over},
+                      {"itemBackgroundTopCheckedImage", &r.topImages.checked},
+                      {"itemBackgroundBottomNormalImage", &r.bottomImages.normal},
+                      {"itemBackgroundBottomOverImage", &r.bottomImages.over},
+                      {"itemBackgroundBottomCheckedImage", &r.bottomImages.checked},
+                      {"itemBackgroundLeftNormalImage", &r.leftImages.normal},
+                      {"itemBackgroundLeftOverImage", &r.leftImages.over},
+                      {"itemBackgroundLeftCheckedImage", &r.leftImages.checked},
+                      {"itemBackgroundRightNormalImage", &r.rightImages.normal},
+                      {"itemBackgroundRightOverImage", &r.rightImages.over},
+                      {"itemBackgroundRightCheckedImage", &r.rightImages.checked},
+                      {"borderColor", &r.borderColor},
+                      {"itemTextNormalColor", &r.textNormalColor},
+                      {"itemTextCheckedColor", &r.textCheckedColor},
+                      {"font", &r.font},
+                      {"borderRound", &r.borderRound},
                       {"backoffset", &r.backOffset}};
     });
     CheckFields(+[](const ToolBarSkinItem& r) {
-        return Fields{{"imageSeparatorVert", &r.vertical.separator},
+        return Fields{{"bmpButtonNormal", &r.buttonImages.normal},
+                      {"bmpButtonOver", &r.buttonImages.over},
+                      {"bmpButtonDown", &r.buttonImages.down},
+                      {"bmpButtonDisable", &r.buttonImages.disabled},
+                      {"imageBackgroundHoriz", &r.horizontal.background},
+                      {"imageSeparatorHoriz", &r.horizontal.separator},
                       {"imageDropHoriz", &r.horizontal.drop},
+                      {"imageBackgroundVert", &r.vertical.background},
+                      {"imageSeparatorVert", &r.vertical.separator},
+                      {"imageDropVert", &r.vertical.drop},
                       {"backgroundColor", &r.backgroundColor}};
     });
     CheckFields(+[](const ReBarSkinItem& r) {
-        return Fields{{"imageBackgroundVert", &r.vertical.background}, {"imageDropVert", &r.vertical.drop}};
+        return Fields{{"imageBackgroundHoriz", &r.horizontal.background},
+                      {"imageDropHoriz", &r.horizontal.drop},
+                      {"imageBackgroundVert", &r.vertical.background},
+                      {"imageDropVert", &r.vertical.drop},
+                      {"backgroundColor", &r.backgroundColor}};
     });
     CheckFields(+[](const StatusBarSkinItem& r) {
-        return Fields{{"imageSizelogo", &r.sizeGripImage}, {"bmpBackground", &r.backgroundImage}};
+        return Fields{{"bmpBackground", &r.backgroundImage}, {"imageSeparator", &r.separatorImage},
+                      {"imageSizelogo", &r.sizeGripImage},   {"backgroundColor", &r.backgroundColor},
+                      {"textColor", &r.textColor},           {"font", &r.font}};
     });
     CheckFields(+[](const ControlBarSkinItem& r) {
-        return Fields{{"bmpBackgroundHoriz", &r.horizontal.background}, {"backgroundColor", &r.backgroundColor}};
+        return Fields{{"bmpBackgroundHoriz", &r.horizontal.background},
+                      {"bmpBackgroundVert", &r.vertical.background},
+                      {"backgroundColor", &r.backgroundColor}};
     });
     CheckFields(+[](const ScrollBarSkinItem& r) {
         return Fields{{"imageSizebox", &r.sizeBoxImage}, {"bmpScrollbar", &r.scrollBarImage}};
     });
     CheckFields(+[](const MenuBarSkinItem& r) {
-        return Fields{{"imageBtnRestore", &r.restoreButtonImage},
+        return Fields{{"imageBackground", &r.backgroundImage},
+                      {"itemNormalImage", &r.itemImages.normal},
+                      {"itemOverImage", &r.itemImages.over},
                       {"itemDownImage", &r.itemImages.down},
+                      {"imageBtnMin", &r.minButtonImage},
+                      {"imageBtnRestore", &r.restoreButtonImage},
+                      {"imageBtnClose", &r.closeButtonImage},
+                      {"textNormalColor", &r.textColors.normal},
+                      {"textOverColor", &r.textColors.over},
+                      {"textDownColor", &r.textColors.down},
+                      {"backgroundColor", &r.backgroundColor},
+                      {"font", &r.font},
+                      {"imageOffset", &r.imageOffset},
+                      {"borderOffsetLeft", &r.borderOffsetLeft},
+                      {"borderOffsetRight", &r.borderOffsetRight},
                       {"menubarHeight", &r.height}};
     });
     CheckFields(+[](const MenuSkinItem& r) {
-        return Fields{{"imagePupArrow", &r.arrowImage},
+        return Fields{{"partOffset", &r.partOffset},
+                      {"backgroundAlpha", &r.backgroundAlpha},
+                      {"imageBackground", &r.backgroundImage},
+                      {"itemBackgroundOverImage", &r.itemOverImage},
+                      {"imageSeparator", &r.separatorImage},
+                      {"imagePupArrow", &r.arrowImage},
                       {"mainMenuXmlLabel", &r.mainMenuLabel},
+                      {"itemTextNormalColor", &r.textColors.normal},
+                      {"itemTextOverColor", &r.textColors.over},
                       {"itemTextDisableColor", &r.textColors.disabled},
-                      {"partOffset", &r.partOffset},
-                      {"backgroundAlpha", &r.backgroundAlpha}};
+                      {"borderWidth", &r.borderWidth},
+                      {"borderOffset", &r.borderOffset},
+                      {"border9grid", &r.grid}};
     });
     CheckFields(+[](const WindowSkinItem& r) {
-        return Fields{
-            {"menuBarLabel", &r.menuBarLabel}, {"titleMenuBar", &r.titleMenuBar}, {"textColor", &r.textColor}};
+        return Fields{{"menuBarLabel", &r.menuBarLabel},
+                      {"bmpScrollbar", &r.scrollBarImage},
+                      {"font", &r.font},
+                      {"textColor", &r.textColor},
+                      {"sizeMin", &r.minSize},
+                      {"sizeMax", &r.maxSize},
+                      {"titleMenuBar", &r.titleMenuBar}};
     });
     CheckFields(
         +[](const WindowSkinItem& r) {
-            return Fields{{"picFile", &r.backgroundImage},
-                          {"captionHeight", &r.captionHeight},
-                          {"borderWidth", &r.borderWidth},
-                          {"borderOffset", &r.borderOffset},
-                          {"border9grid", &r.grid}};
+            return Fields{{"picFile", &r.backgroundImage},    {"captionHeight", &r.captionHeight},
+                          {"borderWidth", &r.borderWidth},    {"borderOffset", &r.borderOffset},
+                          {"border9grid", &r.grid},           {"backgroundColor", &r.backgroundColor},
+                          {"captionOffset", &r.captionOffset}};
         },
         "background");
+    CheckFields(&CaptionButtonFields<&WindowSkinItem::closeButton>, "btnclose");
+    CheckFields(&CaptionButtonFields<&WindowSkinItem::maxButton>, "btnmax");
+    CheckFields(&CaptionButtonFields<&WindowSkinItem::minButton>, "btnmin");
+    CheckFields(&CaptionButtonFields<&WindowSkinItem::helpButton>, "btnhelp");
+    CheckFields(
+        +[](const WindowSkinItem& r) {
+            return Fields{{"picNormal", &r.restoreImages.normal},
+                          {"picOver", &r.restoreImages.over},
+                          {"picDown", &r.restoreImages.down},
+                          {"picDisable", &r.restoreImages.disabled},
+                          {"offset", &r.maxButton.offset}};
+        },
+        "btnrestore");
 }
 
 TEST_CASE_FIXTURE(Records, "defaults depend on whether an item has an attribute element") {

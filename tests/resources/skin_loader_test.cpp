@@ -1,8 +1,12 @@
 #include "resources/skin_loader.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <random>
+#include <utility>
 
 #include "engine/menu_manager.h"
 #include "engine/skin_engine.h"
@@ -103,6 +107,32 @@ std::string Mutated(std::string bytes, std::mt19937& random) {
     }
     return bytes;
 }
+
+// Sends what the process writes to its standard error into a file while it lives. libpng and libjpeg print there.
+class StandardErrorCapture : Pinned {
+public:
+    explicit StandardErrorCapture(const test::TempFolder& folder) : path_(folder.Write("stderr.txt", "")) {
+        std::fflush(stderr);
+        const int file = _open(path_.c_str(), _O_WRONLY | _O_BINARY);
+        _dup2(file, 2);
+        _close(file);
+    }
+
+    ~StandardErrorCapture() { Stop(); }
+
+    std::string Stop() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            _dup2(saved_, 2);
+            _close(std::exchange(saved_, -1));
+        }
+        return test::ReadWholeFile(path_);
+    }
+
+private:
+    int saved_ = _dup(2);
+    std::string path_;
+};
 
 }  // namespace
 
@@ -248,6 +278,14 @@ TEST_CASE_FIXTURE(Loading, "sections count once and in order, and bad items are 
     CHECK(!!GetSkinResource().GetMenuItem(nullptr));
 }
 
+// The path is taken as it is written, so skins can share images.
+TEST_CASE_FIXTURE(Loading, "a folder skin may take an image from outside its folder") {
+    WriteBitmap("shared.bmp", 5);
+    folder.Write("skin\\skin.xml", "<theme><image><item id='shared' value='..\\shared.bmp'/></image></theme>");
+    CHECK(Quilvo_LoadSkinResourceFromFolder((folder.Path() + "\\skin").c_str()) == 1);
+    CHECK(WidthOf("shared") == 5);
+}
+
 TEST_CASE_FIXTURE(Loading, "an old Windows gets a stand-in for the face that it lacks") {
     folder.Write("skin.xml",
                  "<?xml version='1.0' encoding='GBK'?><theme><font>"
@@ -287,7 +325,7 @@ TEST_CASE_FIXTURE(Loading, "a large skin loses nothing as its tables grow") {
     CHECK(found == kCount);
 }
 
-TEST_CASE_FIXTURE(Loading, "damaged packages neither crash nor leak, and spare what was loaded before") {
+TEST_CASE_FIXTURE(Loading, "damaged packages neither crash, leak nor print, and spare what was loaded before") {
     std::mt19937 random{20240229};
     WriteBitmap("kept.bmp", 3);
     const test::TempFolder damaged;
@@ -325,10 +363,12 @@ TEST_CASE_FIXTURE(Loading, "damaged packages neither crash nor leak, and spare w
         });
     };
 
+    StandardErrorCapture printed{damaged};
     for (int round = 0; round < 3; ++round) damageEverything();
     const int gdiObjects = test::CountGdiObjects();
     const size_t heap = test::HeapInUse();
     for (int round = 0; round < 100; ++round) damageEverything();
     CHECK(test::CountGdiObjects() == gdiObjects);
     CHECK(test::HeapInUse() <= heap + 4096);
+    CHECK(printed.Stop().empty());
 }
