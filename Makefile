@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find include src tests examples bench -name '*.h' -o -name '*.c' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: all setup release checked test package screenshot demo format check-format tidy clean
+.PHONY: all setup release checked test bench package screenshot demo format check-format tidy clean
 
 all: release
 
@@ -16,6 +16,11 @@ release checked: setup
 test: release checked
 	ctest --preset release -j $(JOBS)
 	ctest --preset checked -j $(JOBS)
+
+# Prints how costs grow with the size of the input, and what the skin costs, in the build that ships. Nothing here
+# passes or fails.
+bench: release
+	cmake --build --preset release --target bench
 
 package: release
 	cmake --build --preset release --target package

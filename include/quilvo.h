@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -324,7 +326,169 @@ int WINAPI Quilvo_ComboBox_SetTextColor(HWND window, int red, int green, int blu
 
 /* ---- List boxes, list views, tree views and headers ------------------------------------------------------------ */
 
+/*
+ * Posted when the user clicks an event item inside a list item, to the control's parent; for a list view's header, to
+ * the list view's parent. wParam is the event item's id (const char*), which lasts until the item's draw item is
+ * replaced or the control loses its skin; copy it to keep it. lParam is MAKELONG(control id, row) for a list box,
+ * MAKELONG(row, column) for a list view, the HTREEITEM for a tree view and MAKELONG(header id, column) for a header,
+ * each number cut to 16 bits. The control does not see the release that clicked.
+ */
+#define WM_SKIN_LISTITEMCLICK 0x18B5
+
+/*
+ * These decorate single items of skinned lists: a list box's row, a tree view's item, a list view's cell (row and
+ * column) and a header's column. An item can carry a draw item, one of the "drawitem" elements of the control's skin
+ * item, which takes the place of its icon and text (in a tree view, of its text only); a progress bar; and an icon
+ * from an image list. Each family acts only on a control with its own kind of skin, and a list box, tree view or list
+ * view shows decorations only while its skin item sets "drawItem".
+ *
+ * A decoration belongs to its key, not to the item: it stays at the same row index, or the same HTREEITEM, when other
+ * items are inserted or removed, and one set for an item that does not exist yet shows once it does. Only deleting a
+ * list box's row, or a tree item, takes its decorations away. Names are the skin's case-sensitive ids; a null name or
+ * path returns 0. With `redraw` the item is repainted at once.
+ *
+ * The skin takes LBS_SORT off a list box's style, and with "drawItem" makes it owner-drawn with rows of their own
+ * heights. A list box reads these styles when it is created, so they take effect in full for one that the hook skins;
+ * one skinned later by Quilvo_Init may go on sorting, and keeps rows of one height.
+ */
+
+/* The parent frame's background, or the skin's, shows behind rows that have no colour or image of their own. */
+int WINAPI Quilvo_ListBox_SetBackTransparent(HWND window, int transparent, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetBackTransparent(HWND window, int transparent, int redraw);
+
+/*
+ * Give the control the image list of its icons, which stays the caller's; nothing is repainted. A list box always takes
+ * it, a tree view or a list view only while its skin paints the rows.
+ */
+int WINAPI Quilvo_ListBox_SetImageList(HWND window, HIMAGELIST list);
+int WINAPI Quilvo_TreeCtrl_SetImageList(HWND window, HIMAGELIST list);
+int WINAPI Quilvo_ListCtrl_SetImageList(HWND window, HIMAGELIST list);
+
+/*
+ * Choose an item's icon from that image list; -1 shows none. A list box or a list view needs the image list first, and
+ * a tree view or a list view a skin that paints the rows.
+ */
+int WINAPI Quilvo_ListBox_SetImageListIndex(HWND window, int row, int index, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetImageListIndex(HWND window, HTREEITEM item, int index, int redraw);
+int WINAPI Quilvo_ListCtrl_SetImageListIndex(HWND window, int item, int column, int index, int redraw);
+
+/*
+ * Put a horizontal progress bar, drawn from the skin's "progress" item of that id, into an item; an unknown id stands
+ * for the item "progress". The four offsets place it inside the item: a negative left or top offset counts from the
+ * right or bottom edge, and so does a right or bottom offset that is not positive. The bar runs from 0 to 100 and
+ * stands at 0. Returns 0 when the item has a bar already, or the skin has no such item.
+ */
+int WINAPI Quilvo_ListBox_CreateItemProgressCtrl(HWND window, int row, int left, int top, int right, int bottom,
+                                                 const char* progress, int redraw);
+int WINAPI Quilvo_TreeCtrl_CreateItemProgressCtrl(HWND window, HTREEITEM item, int left, int top, int right, int bottom,
+                                                  const char* progress, int redraw);
+int WINAPI Quilvo_ListCtrl_CreateItemProgressCtrl(HWND window, int item, int column, int left, int top, int right,
+                                                  int bottom, const char* progress, int redraw);
+int WINAPI Quilvo_HeaderCtrl_CreateItemProgressCtrl(HWND window, int column, int left, int top, int right, int bottom,
+                                                    const char* progress, int redraw);
+
+/*
+ * Set the range and the position of an item's bar. The numbers are kept as they come: a range may run backwards, and a
+ * position outside it shows as the nearer end. Return 0 for an item without a bar.
+ */
+int WINAPI Quilvo_ListBox_SetItemProgressRange(HWND window, int row, int minimum, int maximum, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetItemProgressRange(HWND window, HTREEITEM item, int minimum, int maximum, int redraw);
+int WINAPI Quilvo_ListCtrl_SetItemProgressRange(HWND window, int item, int column, int minimum, int maximum,
+                                                int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetItemProgressRange(HWND window, int column, int minimum, int maximum, int redraw);
+int WINAPI Quilvo_ListBox_SetItemProgressPos(HWND window, int row, int position, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetItemProgressPos(HWND window, HTREEITEM item, int position, int redraw);
+int WINAPI Quilvo_ListCtrl_SetItemProgressPos(HWND window, int item, int column, int position, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetItemProgressPos(HWND window, int column, int position, int redraw);
+
+/*
+ * The position of an item's bar, or -1 when it has none. For a window without the family's skin the list box's
+ * answers 0 and the others -1.
+ */
+int WINAPI Quilvo_ListBox_GetItemProgressPos(HWND window, int row);
+int WINAPI Quilvo_TreeCtrl_GetItemProgressPos(HWND window, HTREEITEM item);
+int WINAPI Quilvo_ListCtrl_GetItemProgressPos(HWND window, int item, int column);
+int WINAPI Quilvo_HeaderCtrl_GetItemProgressPos(HWND window, int column);
+
+/*
+ * Give an item the draw item of that id from the control's skin item, as the latest loaded skin has it. It replaces the
+ * item's earlier one, and with it every value and visibility set there. Returns 0, with nothing changed, when the skin
+ * item has no such draw item.
+ */
+int WINAPI Quilvo_ListBox_SetDrawItemSkin(HWND window, int row, const char* name, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetDrawItemSkin(HWND window, HTREEITEM item, const char* name, int redraw);
+int WINAPI Quilvo_ListCtrl_SetDrawItemSkin(HWND window, int item, int column, const char* name, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetDrawItemSkin(HWND window, int column, const char* name, int redraw);
+
+/*
+ * Change an item of an item's draw item, as the Quilvo_DirectUI_ functions of the same names do: `subItem` inside the
+ * draw item, or inside its event item `event`. They return 0 for an item without a draw item, and when the draw item
+ * has nothing of that id and kind. The image setters take a BMP, PNG, JPG or ICO file, which is read once and kept
+ * until UnstallQuilvo; a file that does not load returns 0 and changes nothing, and a path with any other ending
+ * clears the image.
+ */
+int WINAPI Quilvo_ListBox_SetDrawItemSubItemValue(HWND window, int row, const char* subItem, const char* value,
+                                                  int redraw);
+int WINAPI Quilvo_TreeCtrl_SetDrawItemSubItemValue(HWND window, HTREEITEM item, const char* subItem, const char* value,
+                                                   int redraw);
+int WINAPI Quilvo_ListCtrl_SetDrawItemSubItemValue(HWND window, int item, int column, const char* subItem,
+                                                   const char* value, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetDrawItemSubItemValue(HWND window, int column, const char* subItem, const char* value,
+                                                     int redraw);
+int WINAPI Quilvo_ListBox_SetDrawItemSubItemImage(HWND window, int row, const char* subItem, const char* path,
+                                                  int redraw);
+int WINAPI Quilvo_TreeCtrl_SetDrawItemSubItemImage(HWND window, HTREEITEM item, const char* subItem, const char* path,
+                                                   int redraw);
+int WINAPI Quilvo_ListCtrl_SetDrawItemSubItemImage(HWND window, int item, int column, const char* subItem,
+                                                   const char* path, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetDrawItemSubItemImage(HWND window, int column, const char* subItem, const char* path,
+                                                     int redraw);
+int WINAPI Quilvo_ListBox_SetDrawItemEventItemValue(HWND window, int row, const char* event, const char* subItem,
+                                                    const char* value, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetDrawItemEventItemValue(HWND window, HTREEITEM item, const char* event,
+                                                     const char* subItem, const char* value, int redraw);
+int WINAPI Quilvo_ListCtrl_SetDrawItemEventItemValue(HWND window, int item, int column, const char* event,
+                                                     const char* subItem, const char* value, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetDrawItemEventItemValue(HWND window, int column, const char* event, const char* subItem,
+                                                       const char* value, int redraw);
+int WINAPI Quilvo_ListBox_SetDrawItemEventItemImage(HWND window, int row, const char* event, const char* subItem,
+                                                    const char* path, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetDrawItemEventItemImage(HWND window, HTREEITEM item, const char* event,
+                                                     const char* subItem, const char* path, int redraw);
+int WINAPI Quilvo_ListCtrl_SetDrawItemEventItemImage(HWND window, int item, int column, const char* event,
+                                                     const char* subItem, const char* path, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetDrawItemEventItemImage(HWND window, int column, const char* event, const char* subItem,
+                                                       const char* path, int redraw);
+int WINAPI Quilvo_ListBox_SetDrawItemSubItemVisible(HWND window, int row, const char* subItem, int visible, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetDrawItemSubItemVisible(HWND window, HTREEITEM item, const char* subItem, int visible,
+                                                     int redraw);
+int WINAPI Quilvo_ListCtrl_SetDrawItemSubItemVisible(HWND window, int item, int column, const char* subItem,
+                                                     int visible, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetDrawItemSubItemVisible(HWND window, int column, const char* subItem, int visible,
+                                                       int redraw);
+int WINAPI Quilvo_ListBox_SetDrawItemEventItemVisible(HWND window, int row, const char* event, const char* subItem,
+                                                      int visible, int redraw);
+int WINAPI Quilvo_TreeCtrl_SetDrawItemEventItemVisible(HWND window, HTREEITEM item, const char* event,
+                                                       const char* subItem, int visible, int redraw);
+int WINAPI Quilvo_ListCtrl_SetDrawItemEventItemVisible(HWND window, int item, int column, const char* event,
+                                                       const char* subItem, int visible, int redraw);
+int WINAPI Quilvo_HeaderCtrl_SetDrawItemEventItemVisible(HWND window, int column, const char* event,
+                                                         const char* subItem, int visible, int redraw);
+
 /* ---- Tab controls ---------------------------------------------------------------------------------------------- */
+
+/* Set the font of the tabs' texts. Any control. Without a font of the skin's the tabs have the control's own. */
+int WINAPI Quilvo_TabCtrl_SetFont(HWND window, const char* fontName, int apply);
+int WINAPI Quilvo_TabCtrl_SetFontEx(HWND window, HFONT font, int apply);
+
+/*
+ * Show an image in a tab, in place of its image-list icon: one of the skin's or, with the Ex form, a PNG or ICO file,
+ * which is read once and kept until UnstallQuilvo. `tab` is an index, so the image stays with the place when tabs are
+ * inserted or deleted. An id that the skin lacks gives the tab its icon back; a file that does not load changes
+ * nothing and returns 0.
+ */
+int WINAPI Quilvo_TabCtrl_SetItemImage(HWND window, int tab, const char* imageName, int redraw);
+int WINAPI Quilvo_TabCtrl_SetItemImageEx(HWND window, int tab, const char* path, int redraw);
 
 #ifdef __cplusplus
 }

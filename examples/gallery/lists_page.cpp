@@ -1,6 +1,7 @@
 // The Lists page: a download list, a contact list, a folder tree and a plain list box.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "gallery.h"
 
@@ -33,12 +34,31 @@ constexpr Download kDownloads[] = {{L"Annual report.pdf", L"4.2 MB", 100},
                                    {L"Summer photos.zip", L"312 MB", 38},
                                    {L"Coast maps.tar", L"1.4 GB", 9}};
 
-constexpr const wchar_t* kContacts[] = {L"Amara Okafor",   L"Bruno Teixeira", L"Chiyo Mori",
-                                        L"Dagny Holm",     L"Elias Brandt",   L"Farah Nassar",
-                                        L"Gwen Pritchard", L"Hugo Lindqvist", L"Ines Duarte"};
+// The contact list is made of the skin's "contact" draw items, one a row, which the gallery fills in.
+struct Contact {
+    const char* name;
+    const char* mood;
+    const char* avatar;
+    bool online;
+};
+
+constexpr Contact kContacts[] = {{"Amara Okafor", "Back on Monday", "avatar_blue", false},
+                                 {"Bruno Teixeira", "Sketching the new lobby", "avatar_teal", true},
+                                 {"Chiyo Mori", "In the studio all day", "avatar_plum", true},
+                                 {"Dagny Holm", "Sailing until Friday", "avatar_amber", false},
+                                 {"Elias Brandt", "Reviewing the budget", "avatar_blue", true},
+                                 {"Farah Nassar", "Call me after four", "avatar_teal", true},
+                                 {"Gwen Pritchard", "On the night ferry", "avatar_plum", false},
+                                 {"Hugo Lindqvist", "Writing the minutes", "avatar_amber", true},
+                                 {"Ines Duarte", "Lunch at the market", "avatar_blue", true}};
 
 HIMAGELIST icons;
 
+// Whether the user has paused each download.
+bool paused[std::size(kDownloads)];
+
+// The skin gives each row a bar in its progress cell, and buttons to pause and open it in its last cell. A finished
+// download has nothing to pause.
 void AddDownload(HWND list, int row, const Download& download) {
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE;
@@ -49,6 +69,27 @@ void AddDownload(HWND list, int row, const Download& download) {
     std::wstring done = std::to_wstring(download.percent) + L"%";
     ListView_SetItemText(list, row, kSizeColumn, const_cast<wchar_t*>(download.size));
     ListView_SetItemText(list, row, kDoneColumn, done.data());
+
+    Quilvo_ListCtrl_CreateItemProgressCtrl(list, row, kProgressColumn, 6, 8, -6, -8, "download_bar", FALSE);
+    Quilvo_ListCtrl_SetItemProgressPos(list, row, kProgressColumn, download.percent, FALSE);
+    Quilvo_ListCtrl_SetDrawItemSkin(list, row, kActionsColumn, "actions", FALSE);
+    if (download.percent == 100) {
+        Quilvo_ListCtrl_SetDrawItemSubItemVisible(list, row, kActionsColumn, "pause", 0, FALSE);
+    }
+}
+
+// The buttons in a download's last cell.
+void OnDownloadClick(HWND page, std::string_view item, int row) {
+    if (row >= static_cast<int>(std::size(kDownloads))) return;
+    const std::wstring name = kDownloads[row].name;
+    if (item == "open") {
+        SetStatus(page, (L"Opening " + name).c_str());
+        return;
+    }
+    paused[row] = !paused[row];
+    Quilvo_ListCtrl_SetDrawItemEventItemValue(GetDlgItem(page, IDC_DOWNLOADS), row, kActionsColumn, "pause", "glyph",
+                                              paused[row] ? "resume" : "pause", TRUE);
+    SetStatus(page, ((paused[row] ? L"Paused " : L"Resumed ") + name).c_str());
 }
 
 void FillDownloads(HWND list) {
@@ -65,9 +106,37 @@ void FillDownloads(HWND list) {
     for (int row = 0; const Download& download : kDownloads) AddDownload(list, row++, download);
 }
 
+// The first letters of the first two words.
+std::string InitialsOf(std::string_view name) {
+    std::string initials{name.substr(0, 1)};
+    if (const size_t space = name.find(' '); space != std::string_view::npos) initials += name[space + 1];
+    return initials;
+}
+
 void FillContacts(HWND list) {
-    for (const wchar_t* contact : kContacts) ListBox_AddString(list, contact);
+    for (int row = 0; const Contact& contact : kContacts) {
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(contact.name));
+        Quilvo_ListBox_SetDrawItemSkin(list, row, "contact", FALSE);
+        Quilvo_ListBox_SetDrawItemSubItemValue(list, row, "name", contact.name, FALSE);
+        Quilvo_ListBox_SetDrawItemSubItemValue(list, row, "mood", contact.mood, FALSE);
+        Quilvo_ListBox_SetDrawItemSubItemValue(list, row, "initials", InitialsOf(contact.name).c_str(), FALSE);
+        Quilvo_ListBox_SetDrawItemSubItemValue(list, row, "avatar", contact.avatar, FALSE);
+        Quilvo_ListBox_SetDrawItemSubItemValue(list, row++, "presence", contact.online ? "online" : "away", FALSE);
+    }
     ListBox_SetCurSel(list, 1);
+}
+
+// The buttons of a download, and the message button of a contact's row.
+void OnListItemClick(HWND page, std::string_view item, LPARAM where) {
+    if (item == "pause" || item == "open") {
+        OnDownloadClick(page, item, LOWORD(where));
+        return;
+    }
+    if (item != "message" || LOWORD(where) != IDC_CONTACTS) return;
+    const int row = HIWORD(where);
+    if (row >= static_cast<int>(std::size(kContacts))) return;
+    const std::string_view name = kContacts[row].name;
+    SetStatus(page, (L"A message to " + std::wstring{name.begin(), name.end()}).c_str());
 }
 
 HTREEITEM AddNode(HWND tree, HTREEITEM parent, const wchar_t* name, Icon icon) {
@@ -110,9 +179,10 @@ void OnInitDialog(HWND page) {
 
 }  // namespace
 
-INT_PTR CALLBACK ListsPageProc(HWND page, UINT message, WPARAM, LPARAM) {
+INT_PTR CALLBACK ListsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG: OnInitDialog(page); return FALSE;
+    case WM_SKIN_LISTITEMCLICK: OnListItemClick(page, reinterpret_cast<const char*>(wParam), lParam); return TRUE;
     case WM_NCDESTROY: ImageList_Destroy(icons); return FALSE;
     default: return FALSE;
     }

@@ -12,6 +12,7 @@ constexpr int kSeparator = 0;
 
 HWND pages[kPageCount];
 HIMAGELIST toolIcons;
+HIMAGELIST pageIcons;
 SIZE smallestSize;
 
 RECT BoundsIn(HWND parent, HWND child) {
@@ -25,6 +26,7 @@ void Place(HWND window, const RECT& bounds) {
     MoveWindow(window, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
 }
 
+// Open also offers the recent files, from an arrow of its own.
 TBBUTTON ToolButton(int command) {
     TBBUTTON button{};
     button.idCommand = command;
@@ -33,6 +35,7 @@ TBBUTTON ToolButton(int command) {
     } else {
         button.iBitmap = ImageList_AddIcon(toolIcons, SmallIcon(command));
         button.fsState = command == IDM_PRINT ? 0 : TBSTATE_ENABLED;
+        button.fsStyle = command == IDM_OPEN ? BTNS_DROPDOWN : BTNS_BUTTON;
     }
     return button;
 }
@@ -42,6 +45,7 @@ void AddToolbar(HWND rebar, std::initializer_list<int> commands) {
     const HWND toolbar = CreateWindow(TOOLBARCLASSNAME, nullptr, kStyle, 0, 0, 0, 0, rebar,
                                       reinterpret_cast<HMENU>(IDC_TOOLBAR), Program(), nullptr);
     SendMessage(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessage(toolbar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
     SendMessage(toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(toolIcons));
     for (const int command : commands) {
         const TBBUTTON button = ToolButton(command);
@@ -66,10 +70,13 @@ void AddToolbar(HWND rebar, std::initializer_list<int> commands) {
 void AddPages(HWND window) {
     const HWND tabs = GetDlgItem(window, IDC_TABS);
     TabCtrl_SetPadding(tabs, 20, 7);
+    pageIcons = CreateIconList();
+    TabCtrl_SetImageList(tabs, pageIcons);
     for (int i = 0; i < kPageCount; ++i) {
         TCITEM tab{};
-        tab.mask = TCIF_TEXT;
+        tab.mask = TCIF_TEXT | TCIF_IMAGE;
         tab.pszText = const_cast<wchar_t*>(kPages[i].title);
+        tab.iImage = ImageList_AddIcon(pageIcons, SmallIcon(IDM_PAGE_BUTTONS + i));
         TabCtrl_InsertItem(tabs, i, &tab);
         pages[i] = CreateDialog(Program(), MAKEINTRESOURCE(kPages[i].dialog), window, kPages[i].procedure);
     }
@@ -150,7 +157,16 @@ void OnCommand(HWND window, int command) {
     }
 }
 
+// The File menu's own "Open recent", under the button.
+void ShowRecentFiles(HWND window, const NMTOOLBAR& button) {
+    RECT below = button.rcButton;
+    MapWindowRect(button.hdr.hwndFrom, HWND_DESKTOP, &below);
+    const HMENU recent = GetSubMenu(GetSubMenu(GetMenu(window), 0), 2);
+    TrackPopupMenu(recent, TPM_LEFTALIGN | TPM_TOPALIGN, below.left, below.bottom, 0, window, nullptr);
+}
+
 void OnNotify(HWND window, const NMHDR& notification) {
+    if (notification.code == TBN_DROPDOWN) ShowRecentFiles(window, reinterpret_cast<const NMTOOLBAR&>(notification));
     if (notification.code == TCN_SELCHANGE) ShowPage(window, TabCtrl_GetCurSel(notification.hwndFrom));
     if (notification.code == RBN_HEIGHTCHANGE && IsWindowVisible(window)) Arrange(window);
 }
@@ -176,6 +192,7 @@ void OnGetMinMaxInfo(MINMAXINFO& limits) {
 
 void OnNcDestroy() {
     ImageList_Destroy(toolIcons);
+    ImageList_Destroy(pageIcons);
     PostQuitMessage(0);
 }
 

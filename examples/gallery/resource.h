@@ -43,6 +43,7 @@
 #define IDM_REDO 204
 #define IDM_STATUS_BAR 205
 #define IDM_MENU_IN_CAPTION 206
+// These also name the icons of the pages' tabs.
 #define IDM_PAGE_BUTTONS 210
 #define IDM_PAGE_INPUTS 211
 #define IDM_PAGE_RANGES 212

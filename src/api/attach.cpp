@@ -2,22 +2,32 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "controls/skin_button.h"
 #include "controls/skin_check_box.h"
 #include "controls/skin_combo_box.h"
+#include "controls/skin_control_bar.h"
 #include "controls/skin_date_time.h"
 #include "controls/skin_edit.h"
 #include "controls/skin_group_box.h"
+#include "controls/skin_header_ctrl.h"
 #include "controls/skin_hot_key.h"
 #include "controls/skin_ip_address.h"
+#include "controls/skin_list_box.h"
+#include "controls/skin_list_ctrl.h"
 #include "controls/skin_progress.h"
+#include "controls/skin_rebar.h"
 #include "controls/skin_rich_edit.h"
 #include "controls/skin_slider.h"
 #include "controls/skin_spin.h"
 #include "controls/skin_static.h"
+#include "controls/skin_status_bar.h"
+#include "controls/skin_tab_ctrl.h"
+#include "controls/skin_tool_bar.h"
+#include "controls/skin_tree_ctrl.h"
 #include "engine/attach_skin.h"
 #include "engine/skin_scroll_bar.h"
 #include "frames/skin_frame.h"
@@ -59,9 +69,12 @@ bool AttachSlider(HWND window, const CRefString& name) {
     return AttachOrReskin<CSkinSlider>(window, GetSkinResource().GetSliderItem(name)) != nullptr;
 }
 
+// The arrows of a date-time picker and of a tab control take the record that their owner names.
 bool AttachSpin(HWND window, const CRefString& name) {
-    const auto picker = SkinOf<CSkinDateTime>(GetParent(window));
-    const CRefString& label = picker ? picker->SpinButtonLabel() : name;
+    const HWND owner = GetParent(window);
+    const auto picker = SkinOf<CSkinDateTime>(owner);
+    const auto tabs = SkinOf<CSkinTabCtrl>(owner);
+    const CRefString& label = picker ? picker->SpinButtonLabel() : tabs ? tabs->SpinButtonLabel() : name;
     return AttachOrReskin<CSkinSpin>(window, GetSkinResource().GetSpinButtonItem(label)) != nullptr;
 }
 
@@ -93,40 +106,70 @@ bool AttachRichEdit(HWND window, const CRefString& name) {
     return AttachOrReskin<CSkinRichEdit>(window, GetSkinResource().GetRichEditItem(name)) != nullptr;
 }
 
-bool AttachListBox(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachListBox(HWND window, const CRefString& name) {
+    const auto skin = AttachOrReskin<CSkinListBox>(window, GetSkinResource().GetListBoxItem(name));
+    if (skin) skin->SetItemName(name);
+    return skin != nullptr;
 }
 
-bool AttachListCtrl(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachTreeCtrl(HWND window, const CRefString& name) {
+    const auto skin = AttachOrReskin<CSkinTreeCtrl>(window, GetSkinResource().GetTreeItem(name));
+    if (skin) skin->SetItemName(name);
+    return skin != nullptr;
 }
 
-bool AttachTreeCtrl(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+// A header is skinned only as a list view's, with the record that the list view's own record names, placed where
+// the header's own record says.
+bool AttachHeaderCtrl(HWND window, const CRefString& name) {
+    const HeaderSkinItem* own = GetSkinResource().GetHeaderItem(name);
+    const HWND parent = GetParent(window);
+    const auto list = SkinOf<CSkinListCtrl>(parent);
+    const HeaderSkinItem* named = list && own ? GetSkinResource().GetHeaderItem(list->HeaderLabel()) : nullptr;
+    std::optional<HeaderSkinItem> item;
+    if (named) {
+        item = *named;
+        item->layout = own->layout;
+    }
+    const bool inListView = ClassNameOf(parent) == WC_LISTVIEWA;
+    const auto header = AttachOrReskin<CSkinHeaderCtrl>(window, item ? &*item : own, inListView);
+    if (header) header->SetItemName(named ? list->HeaderLabel() : name);
+    return header != nullptr;
 }
 
-bool AttachHeaderCtrl(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+// An application that draws its own rows keeps them. The header is skinned however the rows are drawn.
+bool AttachListCtrl(HWND window, const CRefString& name) {
+    if (!SkinOf<CSkinListCtrl>(window) && !CSkinListCtrl::Accepts(window)) return false;
+    const auto list = AttachOrReskin<CSkinListCtrl>(window, GetSkinResource().GetListViewItem(name));
+    if (!list) return false;
+    list->SetItemName(name);
+    if (const auto header = reinterpret_cast<HWND>(SendMessageW(window, LVM_GETHEADER, 0, 0))) {
+        AttachHeaderCtrl(header, list->HeaderLabel());
+    }
+    return true;
 }
 
-bool AttachTabCtrl(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachTabCtrl(HWND window, const CRefString& name) {
+    return AttachOrReskin<CSkinTabCtrl>(window, GetSkinResource().GetTabCtrlItem(name)) != nullptr;
 }
 
-bool AttachToolBar(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+// The bars are never given a new record: a bar that has a skin keeps it.
+bool AttachToolBar(HWND window, const CRefString& name) {
+    const ToolBarSkinItem* item = GetSkinResource().GetToolBarItem(name);
+    return AttachSkin<CSkinToolBar>(window, item, CSkinToolBar::Accepts(window)) != nullptr;
 }
 
-bool AttachReBar(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+// A rebar that sizes itself is refused before its record is looked for, so it never counts as missing one.
+bool AttachReBar(HWND window, const CRefString& name) {
+    return CSkinReBar::Accepts(window) &&
+           AttachSkin<CSkinReBar>(window, GetSkinResource().GetReBarItem(name)) != nullptr;
 }
 
-bool AttachStatusBar(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachStatusBar(HWND window, const CRefString& name) {
+    return AttachSkin<CSkinStatusBar>(window, GetSkinResource().GetStatusBarItem(name)) != nullptr;
 }
 
-bool AttachControlBar(HWND /*window*/, const CRefString& /*name*/) {
-    return false;
+bool AttachControlBar(HWND window, const CRefString& name) {
+    return AttachSkin<CSkinControlBar>(window, GetSkinResource().GetControlBarItem(name)) != nullptr;
 }
 
 bool AttachScrollBar(HWND window, const CRefString& name) {

@@ -1,6 +1,7 @@
 // The exports that change a window's owner-draw items.
 #include <optional>
 
+#include "api/setters.h"
 #include "engine/skin_wnd.h"
 #include "engine/ui_item_groups.h"
 #include "quilvo.h"
@@ -56,12 +57,6 @@ bool SetValueInside(UIItemGroup& top, const ItemPath& path, const char* value) {
 
 bool SetValue(HWND window, const ItemPath& path, const char* value, bool repaint) {
     return ChangeItems(window, path, repaint, [&](UIItemGroup& top) { return SetValueInside(top, path, value); });
-}
-
-// A path that names no kind of picture is not read; it is how an application clears an image item.
-bool LoadItemImage(const char* path) {
-    const ImageType type = ImageTypeOf(path);
-    return type == ImageType::Unknown || type == ImageType::Gif || GetSkinResource().LoadImageByPath(path);
 }
 
 bool SetImage(HWND window, const ItemPath& path, const char* image, bool repaint) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "engine/skin_wnd.h"
+#include "resources/skin_image.h"
 #include "resources/skin_resource.h"
 
 namespace quilvo {
@@ -37,6 +38,13 @@ inline bool SetSkinFont(HWND window, HFONT font, Then then) {
 
 inline bool SetSkinFont(HWND window, const char* fontName, Then then) {
     return SetSkinFont(window, GetSkinResource().GetFont(fontName), then);
+}
+
+// Reads the picture that an image item is to show, once. A path that names no kind of picture is not read; it is how an
+// application clears an image item. False when the file does not load.
+inline bool LoadItemImage(const char* path) {
+    const ImageType type = ImageTypeOf(path);
+    return type == ImageType::Unknown || type == ImageType::Gif || GetSkinResource().LoadImageByPath(path);
 }
 
 }  // namespace quilvo

@@ -11,13 +11,6 @@
 namespace quilvo {
 namespace {
 
-void DrawParentBehindWindow(HWND window, HDC dc) {
-    const Rect inClient = MapRect(nullptr, window, WindowRectOf(window));
-    const SavedDC saved{dc};
-    SetWindowOrgEx(dc, inClient.left, inClient.top, nullptr);
-    CSkinEngine::DrawParentBack(window, dc, inClient);
-}
-
 void Tile(const Blitter& blitter, const Rect& target, const Rect& tile, COLORREF key) {
     if (tile.IsEmpty()) return;
     for (int y = target.top; y < target.bottom; y += tile.Height()) {
@@ -54,7 +47,7 @@ void FramePainter::Paint(HWND window, HDC dc, const Rect& inner, bool over) cons
             ExcludeClipRect(each, inner.left, inner.top, inner.right, inner.bottom);
     }
     FillSolidRect(buffer, bounds, borderColor_);
-    DrawParentBehindWindow(window, buffer);
+    CSkinEngine::DrawParentBackBehindWindow(window, buffer);
     // A border can be thicker than the image's edges.
     FillSolidRect(buffer, bounds.Deflated(margins_).Intersection(bounds), RGB(255, 255, 255));
     DrawEdges(buffer, bounds, over && over_ ? *over_ : *normal_);

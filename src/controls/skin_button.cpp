@@ -1,6 +1,7 @@
 #include "controls/skin_button.h"
 
 #include "engine/skin_engine.h"
+#include "engine/skin_frame_base.h"
 #include "resources/skin_icon.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
@@ -32,11 +33,25 @@ void CSkinButton::ResolveSkinImages(const HsbShift& /*shift*/) {
 }
 
 void CSkinButton::Draw(const CDCBase& dc, const Rect& client) {
-    CSkinEngine::DrawParentBack(window_, dc, client);
+    DrawBackground(dc, client);
+    if (!IsAttached()) return;  // the parent's answer may have taken the skin away
     if (const CSkinImage* image = images_[state_]) image->DrawNineGrid(dc, client, item_.grid);
     DrawItems(dc, client);
     DrawLabel(dc, client);
     if (item_.drawFocusRect && HasFocus()) DrawFocusRect(dc, &client);
+}
+
+// A parent that has no skin gets asked for the brush that an ordinary button would paint with.
+void CSkinButton::DrawBackground(HDC dc, const Rect& client) const {
+    const HWND parent = GetParent();
+    if (SkinOf<CSkinFrameBase>(parent)) {
+        CSkinEngine::DrawParentBack(window_, dc, client);
+        return;
+    }
+    auto brush =
+        reinterpret_cast<HBRUSH>(SendMessageW(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), ToParam(window_)));
+    if (GetObjectType(brush) != OBJ_BRUSH) brush = GetSysColorBrush(COLOR_BTNFACE);
+    FillRect(dc, &client, brush);
 }
 
 void CSkinButton::DrawLabel(HDC dc, const Rect& client) const {

@@ -16,6 +16,7 @@ private:
     void ResolveSkinImages(const HsbShift& shift) override;
 
     void Draw(const CDCBase& dc, const Rect& client) override;
+    void DrawBackground(HDC dc, const Rect& client) const;
     void DrawLabel(HDC dc, const Rect& client) const;
     void DrawCaption(HDC dc, Rect box, DWORD style) const;
     void DrawButtonImage(HDC dc, const Rect& box, bool icon) const;

@@ -33,12 +33,12 @@ Rect WithFarEdges(const Rect& rect) {
     return {rect.left, rect.top, rect.right + 1, rect.bottom + 1};
 }
 
+}  // namespace
+
 Rect ClientToWindow(HWND window, const Rect& rect) {
     const Rect bounds = WindowRectOf(window);
     return MapRect(window, nullptr, rect).Offset(-bounds.left, -bounds.top);
 }
-
-}  // namespace
 
 void FillSolidRect(HDC dc, const Rect& rect, COLORREF color) {
     const COLORREF previous = GetBkColor(dc);

@@ -52,6 +52,9 @@ Region CreateRegionWithoutChildren(HWND window);
 // Includes the rectangle's right and bottom edges.
 void ClipToRect(HDC dc, const Rect& rect);
 
+// From a window's client coordinates to its window coordinates.
+Rect ClientToWindow(HWND window, const Rect& rect);
+
 // These two take a DC of the whole window. Without an update rectangle the DC is left alone and the result is false.
 void ClipToNonClient(HWND window, HDC dc);
 bool ClipToUpdateRect(HWND window, HDC dc, bool withoutChildren);

@@ -62,6 +62,10 @@ struct KernelObjectCloser {
     void operator()(HANDLE object) const { CloseHandle(object); }
 };
 
+struct IconCloser {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+
 using Bitmap = UniqueHandle<HBITMAP, GdiObjectCloser>;
 using Brush = UniqueHandle<HBRUSH, GdiObjectCloser>;
 using Font = UniqueHandle<HFONT, GdiObjectCloser>;
@@ -70,6 +74,7 @@ using Region = UniqueHandle<HRGN, GdiObjectCloser>;
 using CreatedDC = UniqueHandle<HDC, DCCloser>;
 using WindowsHook = UniqueHandle<HHOOK, HookCloser>;
 using KernelHandle = UniqueHandle<HANDLE, KernelObjectCloser>;
+using Icon = UniqueHandle<HICON, IconCloser>;
 
 // Owns what CreateFile returned, whose failure becomes null like everybody else's.
 inline KernelHandle OwnFile(HANDLE file) {

@@ -67,6 +67,14 @@ void NotifyFrameChanged(HWND window, UINT moreFlags) {
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | moreFlags);
 }
 
+void AskForMouseLeave(HWND window) {
+    TRACKMOUSEEVENT current{sizeof current, TME_QUERY, window, 0};
+    TrackMouseEvent(&current);
+    if (current.hwndTrack == window && (current.dwFlags & (TME_LEAVE | TME_NONCLIENT)) == TME_LEAVE) return;
+    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window, 0};
+    TrackMouseEvent(&request);
+}
+
 bool IsLocalWindow(HWND window) {
     DWORD process = 0;
     return GetWindowThreadProcessId(window, &process) && process == GetCurrentProcessId();

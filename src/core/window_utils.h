@@ -56,6 +56,10 @@ POINT CursorPosIn(HWND window);
 // Makes the system measure and repaint the non-client area, leaving position, order and activation alone.
 void NotifyFrameChanged(HWND window, UINT moreFlags = 0);
 
+// Asks for WM_MOUSELEAVE from the client area, unless that request stands already. A control that takes the capture
+// may have ended an earlier one.
+void AskForMouseLeave(HWND window);
+
 // True for a living window of this process.
 bool IsLocalWindow(HWND window);
 

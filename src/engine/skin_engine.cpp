@@ -103,6 +103,13 @@ bool CSkinEngine::DrawParentBack(HWND window, HDC dc, const Rect& rect) {
     return frame && frame->DrawChildBackground(window, dc, rect);
 }
 
+bool CSkinEngine::DrawParentBackBehindWindow(HWND window, HDC dc) {
+    const Rect inClient = MapRect(nullptr, window, WindowRectOf(window));
+    const SavedDC saved{dc};
+    SetWindowOrgEx(dc, inClient.left, inClient.top, nullptr);
+    return DrawParentBack(window, dc, inClient);
+}
+
 void CSkinEngine::NudgeWindow(HWND window) {
     const Rect place = MapRect(nullptr, GetAncestor(window, GA_PARENT), WindowRectOf(window));
     MoveWindow(window, place.left, place.top + 1, place.Width(), place.Height() - 1, TRUE);

@@ -53,6 +53,8 @@ public:
     // Draws what the parent frame shows behind a rectangle of a window's client area. Nothing is drawn when the
     // parent is no skinned frame; false then, and when the frame has only a colour.
     static bool DrawParentBack(HWND window, HDC dc, const Rect& rect);
+    // The same behind the whole window, for a DC in window coordinates.
+    static bool DrawParentBackBehindWindow(HWND window, HDC dc);
 
     // Resizes a list control and back, which makes it measure its rows again.
     static void NudgeWindow(HWND window);

@@ -5,18 +5,6 @@
 #include "quilvo.h"
 
 namespace quilvo {
-namespace {
-
-// The mouse can go from an item straight to another window. A request that stands already is left as it is.
-void AskForMouseLeave(HWND window) {
-    TRACKMOUSEEVENT current{sizeof current, TME_QUERY, window, 0};
-    TrackMouseEvent(&current);
-    if (current.hwndTrack == window && (current.dwFlags & (TME_LEAVE | TME_NONCLIENT)) == TME_LEAVE) return;
-    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window, 0};
-    TrackMouseEvent(&request);
-}
-
-}  // namespace
 
 // A draw item that fills the window, and follows the window's state. The hovered item is one of its own children,
 // so it cannot outlive them.
@@ -30,7 +18,7 @@ public:
         const CUIItem* claimant = OfferMouseMove(point);
         if (!claimant) return false;
         hovered_ = claimant;
-        AskForMouseLeave(owner_.Window());
+        AskForMouseLeave(owner_.Window());  // the mouse can go from an item straight to another window
         return true;
     }
 

@@ -38,6 +38,7 @@ public:
     // The menu bar, with the caption if it is in there; and the whole frame.
     void RedrawNonClient();
     void RepaintNonClient();
+    CTitleMenuBar& MenuBar() { return menuBar_; }
     static HICON GetWindowIcon(HWND window);
 
 private:

@@ -1,4 +1,6 @@
 // CSkinFrame as a parent: the client background, and the colours, messages and layout of the children.
+#include <cstring>
+
 #include "engine/paint_dc.h"
 #include "engine/skin_engine.h"
 #include "frames/skin_frame.h"
@@ -128,11 +130,13 @@ LRESULT CSkinFrame::ForwardVKeyToItem(const Message& message) const {
     return answer ? *answer : CallOldProc(message);
 }
 
+// Some notifications are byte-packed, such as a list view's LVN_KEYDOWN, so the header may lie at any address.
 LRESULT CSkinFrame::ForwardNotify(const Message& message) const {
-    const auto* notification = message.Data<NMHDR>();
-    const auto skin = notification ? FromWindow(notification->hwndFrom) : nullptr;
+    NMHDR notification{};
+    if (message.lParam) std::memcpy(&notification, reinterpret_cast<const void*>(message.lParam), sizeof notification);
+    const auto skin = message.lParam ? FromWindow(notification.hwndFrom) : nullptr;
     const LRESULT answer = CallOldProc(message);
-    if (skin && skin->IsAttached()) skin->OnNotify(*notification, answer);
+    if (skin && skin->IsAttached()) skin->OnNotify(notification, answer);
     return answer;
 }
 

@@ -89,8 +89,13 @@ private:
     void OnLButtonUp(POINT onScreen);
     void OnTimer(UINT_PTR timer);
     void FollowCursor();
+    void TravelTo(int item);
+    bool OnMenuKey(WPARAM key);
+    int NextItemWithPopup(int step) const;
+    static LRESULT CALLBACK FilterMenuKeys(int code, WPARAM wParam, LPARAM lParam);
     void EndHoverIfLeft();
     void OpenHotItem();
+    bool ShowHotItemPopup();
     void EndTracking();
     void DropClosingPress(int item) const;
     bool IsMenuItemBefore(int a, int b) const;
@@ -117,6 +122,10 @@ private:
     HMENU openPopup_ = nullptr;  // while TrackPopupMenu runs
     bool tracking_ = false;      // from the press that opens a popup until the last of them has closed
     bool travelling_ = false;    // between closing one popup and opening the next
+    // When a key has moved to another item: its popup opens with the first item highlighted, and the mouse is not
+    // followed until it leaves the place where it rested.
+    bool openedByKey_ = false;
+    std::optional<POINT> keyTravelCursor_;
     bool inSystemLoop_ = false;
     bool hoverTimerRunning_ = false;
 };

@@ -1,4 +1,7 @@
 // How the menu bar follows the mouse, opens its popups and keeps step with the system's keyboard loop.
+#include <algorithm>
+
+#include "core/handles.h"
 #include "engine/menu_manager.h"
 #include "frames/menu_conversion.h"
 #include "frames/menu_hook.h"
@@ -31,6 +34,49 @@ void TrackAsPartOfBar(HMENU popup, POINT at, HWND window, bool notifyByPosition)
     if (notifyByPosition) SetMenuInfo(popup, &lent);
     TrackPopupMenu(popup, TPM_LEFTBUTTON, at.x, at.y, 0, window, nullptr);
     if (notifyByPosition) SetMenuInfo(popup, &own);
+}
+
+constexpr char kPopupMenuClass[] = "#32768";
+
+BOOL CALLBACK FindPopupWindowOf(HWND window, LPARAM lParam) {
+    auto& [menu, found] = *reinterpret_cast<std::pair<HMENU, HWND>*>(lParam);
+    if (!IsWindowVisible(window) || ClassNameOf(window) != kPopupMenuClass) return TRUE;
+    if (reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) != menu) return TRUE;
+    found = window;
+    return FALSE;
+}
+
+bool IsMenuShown(HMENU menu) {
+    std::pair<HMENU, HWND> search{menu, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), FindPopupWindowOf, reinterpret_cast<LPARAM>(&search));
+    return search.second != nullptr;
+}
+
+// The window for which this thread's menu loop runs. Some systems name the popup that has the mouse instead.
+HWND MenuOwnerOfThread() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetCurrentThreadId(), &thread)) return nullptr;
+    const HWND owner = thread.hwndMenuOwner;
+    return owner && ClassNameOf(owner) == kPopupMenuClass ? GetWindow(owner, GW_OWNER) : owner;
+}
+
+struct Selection {
+    HMENU menu;  // the innermost popup that is open
+    std::optional<MenuItem> item;
+};
+
+Selection InnermostSelection(HMENU popup) {
+    constexpr int kDeepest = 32;  // a menu can be made to hold itself
+    Selection selection{popup, std::nullopt};
+    for (int depth = 0; depth < kDeepest; ++depth) {
+        const std::vector<MenuItem> items = ItemsOf(selection.menu);
+        const auto hot = std::ranges::find_if(items, [](const MenuItem& item) { return item.IsHighlighted(); });
+        selection.item = hot == items.end() ? std::nullopt : std::optional{*hot};
+        if (!selection.item || !hot->hSubMenu || !IsMenuShown(hot->hSubMenu)) break;
+        selection.menu = hot->hSubMenu;
+    }
+    return selection;
 }
 
 }  // namespace
@@ -137,17 +183,67 @@ void CTitleMenuBar::OnTimer(UINT_PTR timer) {
     }
 }
 
-// The next popup cannot open until the loop of this one has ended, which is why it takes a second timer.
 void CTitleMenuBar::FollowCursor() {
-    const int item = MenuBarHitTest(CursorPosIn(nullptr));
+    const POINT cursor = CursorPosIn(nullptr);
+    // The mouse may still rest on the item that a key has left.
+    if (keyTravelCursor_ && keyTravelCursor_->x == cursor.x && keyTravelCursor_->y == cursor.y) return;
+    keyTravelCursor_.reset();
+    const int item = MenuBarHitTest(cursor);
     if (!tracking_ || item == kNoItem || item == hotItem_ || !IsMenuItemBefore(hotItem_, item)) return;
     // A popup that has been pushed up over the bar keeps the mouse.
-    if (WindowFromPoint(CursorPosIn(nullptr)) != window_) return;
+    if (WindowFromPoint(cursor) != window_) return;
+    TravelTo(item);
+}
+
+// The next popup cannot open until the loop of this one has ended, which is why it takes a second timer.
+void CTitleMenuBar::TravelTo(int item) {
     KillTimer(window_, IDT_MENUBAR_TRACK);
     travelling_ = true;
     SetHot(item, ControlState::Down);
     SetTimer(window_, IDT_MENUBAR_OPEN, kTrackMs, nullptr);
     SendMessageW(window_, WM_CANCELMODE, 0, 0);
+}
+
+// TrackPopupMenu knows of no bar, so the arrow keys that would lead out of the popup to the next item of the system's
+// own bar lead nowhere. They are taken here.
+LRESULT CALLBACK CTitleMenuBar::FilterMenuKeys(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_MENU && message->message == WM_KEYDOWN) {
+        const auto frame = SkinOf<CSkinFrame>(MenuOwnerOfThread());
+        if (frame && frame->MenuBar().OnMenuKey(message->wParam)) return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Right leaves the popup unless it opens a submenu, and Left unless it closes one.
+bool CTitleMenuBar::OnMenuKey(WPARAM key) {
+    if ((key != VK_LEFT && key != VK_RIGHT) || !openPopup_) return false;
+    const int step = key == VK_RIGHT ? 1 : -1;
+    if (travelling_) {  // a key that follows quickly moves on from where the last one was going
+        const int item = NextItemWithPopup(step);
+        if (item != kNoItem) SetHot(item, ControlState::Down);
+        return true;
+    }
+    const Selection selection = InnermostSelection(openPopup_);
+    const bool opensSubmenu = selection.item && selection.item->hSubMenu && !selection.item->IsDisabled();
+    if ((key == VK_RIGHT && opensSubmenu) || (key == VK_LEFT && selection.menu != openPopup_)) return false;
+
+    const int item = NextItemWithPopup(step);
+    if (item == kNoItem || item == hotItem_) return false;
+    keyTravelCursor_ = CursorPosIn(nullptr);
+    openedByKey_ = true;
+    TravelTo(item);
+    return true;
+}
+
+// Keys pass over the items that would open nothing: once a popup has closed, no menu loop is left to take them.
+int CTitleMenuBar::NextItemWithPopup(int step) const {
+    const int count = GetMenuItemCount(menu_);
+    for (int i = 1; count > 0 && i < count; ++i) {
+        const MenuItem item{menu_, ((hotItem_ + step * i) % count + count) % count};
+        if (item.hSubMenu && !item.IsDisabled()) return item.position;
+    }
+    return kNoItem;
 }
 
 // The way down into a popup leads across the lower rows, to the right of its item.
@@ -166,24 +262,46 @@ void CTitleMenuBar::EndHoverIfLeft() {
 }
 
 // Tracking goes on over an item that opens nothing, so that the next one's popup does open.
+// A key leads straight on to the next popup: in the pause that the timer leaves, the keys that follow would go to the
+// focused control.
 void CTitleMenuBar::OpenHotItem() {
+    while (ShowHotItemPopup() && openedByKey_) {
+        KillTimer(window_, IDT_MENUBAR_OPEN);
+        travelling_ = false;
+        SetHot(hotItem_, ControlState::Down);
+    }
+}
+
+// True when the popup was closed to travel to another item.
+bool CTitleMenuBar::ShowHotItemPopup() {
     const std::vector<PlacedItem> items = PlacedItems();
-    if (hotItem_ == kNoItem || hotItem_ >= std::ssize(items) || !frame_.IsAttached()) return EndTracking();
+    if (hotItem_ == kNoItem || hotItem_ >= std::ssize(items) || !frame_.IsAttached()) {
+        EndTracking();
+        return false;
+    }
     const PlacedItem& item = items[hotItem_];
     tracking_ = true;
     SetTimer(window_, IDT_MENUBAR_TRACK, kTrackMs, nullptr);
-    if (!item.hSubMenu || item.IsDisabled()) return;
+    if (!item.hSubMenu || item.IsDisabled()) return false;
 
     openPopup_ = item.hSubMenu;
     GetMenuManager().SetTracking(true);
-    TrackAsPartOfBar(item.hSubMenu, GetMenuPopupPos(item), window_, NotifiesByPosition());
+    {
+        const WindowsHook keys{SetWindowsHookExW(WH_MSGFILTER, FilterMenuKeys, nullptr, GetCurrentThreadId())};
+        // The menu loop takes the key from the queue, as it would take the user's.
+        if (std::exchange(openedByKey_, false) && GetMenuItemCount(item.hSubMenu) > 0) {
+            PostMessageW(window_, WM_KEYDOWN, VK_DOWN, 0);
+        }
+        TrackAsPartOfBar(item.hSubMenu, GetMenuPopupPos(item), window_, NotifiesByPosition());
+    }
     openPopup_ = nullptr;
-    if (!frame_.IsAttached()) return;
+    if (!frame_.IsAttached()) return false;
 
     GetMenuManager().SetTracking(false);
-    if (travelling_) return;
+    if (travelling_) return true;
     DropClosingPress(item.position);
     EndTracking();
+    return false;
 }
 
 // A press outside a popup closes it and stays in the queue. On the popup's own item it would open it again.
@@ -197,7 +315,8 @@ void CTitleMenuBar::DropClosingPress(int item) const {
 }
 
 void CTitleMenuBar::EndTracking() {
-    tracking_ = travelling_ = false;
+    tracking_ = travelling_ = openedByKey_ = false;
+    keyTravelCursor_.reset();
     KillTimer(window_, IDT_MENUBAR_TRACK);
     SetHot(MenuBarHitTest(CursorPosIn(nullptr)), ControlState::Over);
 }

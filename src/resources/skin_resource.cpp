@@ -51,6 +51,10 @@ PerItemState<CSkinImage*> CSkinResource::GetImages(const PerItemState<CRefString
     return {GetImage(ids.normal), GetImage(ids.over), GetImage(ids.checked)};
 }
 
+BarImageSet CSkinResource::GetImages(const BarImages& ids) const {
+    return {GetImage(ids.background), GetImage(ids.drop), GetImage(ids.separator)};
+}
+
 CGifAnimation* CSkinResource::GetGifAnimation(const CRefString& name) const {
     return gifAnimations_.Lookup(name);
 }

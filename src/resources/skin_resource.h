@@ -30,6 +30,13 @@ struct ResourceTable : CNameHashMap<std::unique_ptr<T>> {
     ResourceTable() { this->InitHashTable(kInitialBuckets); }
 };
 
+// A bar's images for one orientation.
+struct BarImageSet {
+    CSkinImage* background = nullptr;
+    CSkinImage* drop = nullptr;
+    CSkinImage* separator = nullptr;
+};
+
 template <class... Records>
 struct RecordKindList {
     using Tables = std::tuple<ResourceTable<Records>...>;
@@ -56,6 +63,7 @@ public:
     CSkinImage* GetImage(const CRefString& id) const;
     PerState<CSkinImage*> GetImages(const PerState<CRefString>& ids) const;
     PerItemState<CSkinImage*> GetImages(const PerItemState<CRefString>& ids) const;
+    BarImageSet GetImages(const BarImages& ids) const;
     CGifAnimation* GetGifAnimation(const CRefString& name) const;
     bool HasResourceItem(ResourceType type, const CRefString& id) const;
     const ComWndValues& ComWnd() const { return comWnd_; }

@@ -142,6 +142,46 @@ TEST_CASE_FIXTURE(ButtonSkin, "a placed control follows its frame until it is ta
     CHECK(Quilvo_SetLayoutMainFrame(button) == 0);
 }
 
+// Window properties can be read from any process, and another process's pointer means nothing here.
+TEST_CASE_FIXTURE(ButtonSkin, "another program's window counts as unskinned, whatever its properties hold") {
+    skin.Load();
+    char command[] = "notepad.exe";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    REQUIRE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    const auto findWindow = [&] {
+        HWND window = nullptr;
+        while ((window = FindWindowExA(nullptr, window, nullptr, nullptr))) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == process.dwProcessId && FindWindowExA(window, nullptr, "Edit", nullptr)) return window;
+        }
+        return HWND{};
+    };
+    REQUIRE(WaitUntil([&] { return findWindow() != nullptr; }));
+    const HWND theirs = findWindow();
+    const HWND edit = FindWindowExA(theirs, nullptr, "Edit", nullptr);
+    const auto garbage = reinterpret_cast<HANDLE>(0x00000BAD);
+    for (const HWND window : {theirs, edit}) REQUIRE(SetPropA(window, "QUILVO_PROC", garbage));
+
+    CHECK(Quilvo_Init(theirs, 1) == 1);
+    CHECK(GetPropA(edit, "QUILVO_PROC") == garbage);
+    CHECK(Quilvo_UnsubclassWindow(theirs) == 0);
+    CHECK(Quilvo_SetLayoutMainFrame(theirs) == 0);
+    CHECK(Quilvo_RemoveLayoutPos(edit) == 0);
+    CHECK(Quilvo_UI_DrawBack(edit, ClientDC{nullptr}, Rect(0, 0, 10, 10)) == 0);
+    // The patched functions would follow the pointer, and crash.
+    GetWindowLongA(edit, GWL_WNDPROC);
+    SetWindowRgn(theirs, nullptr, FALSE);
+    GetScrollPos(edit, SB_VERT);
+
+    TerminateProcess(process.hProcess, 0);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 TEST_CASE_FIXTURE(ButtonSkin, "with no shift the colour exports change nothing") {
     COLORREF color = kOrange;
     Quilvo_SetHSB(40, 40, 40);

@@ -87,6 +87,43 @@ TEST_CASE_FIXTURE(SkinnedButton, "the control's own look never reaches the scree
     }
 }
 
+TEST_CASE("a focused button has a dotted rectangle round it only when the skin asks for one") {
+    for (const bool asked : {false, true}) {
+        CAPTURE(asked);
+        const SkinnedButton fixture{BS_PUSHBUTTON, asked ? "drawFocusRect='true'" : ""};
+        SetFocus(fixture.button);
+        REQUIRE(fixture.Shows(kCyan));
+        const Picture face = Picture::OfClient(fixture.button);
+        for (const int y : {0, face.Height() - 1}) {
+            int dotted = 0;
+            for (int x = 1; x < face.Width(); ++x) dotted += face.At(x, y) != kCyan;
+            CHECK((dotted >= face.Width() / 3) == asked);
+        }
+    }
+}
+
+TEST_CASE("a button in a window without a skin stands on the brush that the window gives buttons") {
+    TestSkin skin;
+    skin.Image("face", Picture{16, 16, kRed}.Fill({0, 0, 1, 1}, kKey)).Control("button", "button", "picNormal='face'");
+    skin.Load();
+    TestWindow host;
+    const Brush green{CreateSolidBrush(kGreen)};
+    bool answers = false;
+    host.onMessage = [&](const Message& message) -> std::optional<LRESULT> {
+        if (message.id == WM_CTLCOLORBTN && answers) return ToParam(green.Get());
+        return std::nullopt;
+    };
+    REQUIRE(Quilvo_EnableHookSkin(1));
+    const HWND button = host.AddChild("Button", 0, kPlace, kId);
+    Quilvo_EnableHookSkin(0);
+    REQUIRE(!GetPropA(host, "QUILVO_PROC"));
+    CHECK(ClientPixel(button, 8, 8) == kRed);
+    CHECK(ClientPixel(button, 0, 0) == GetSysColor(COLOR_BTNFACE));
+    answers = true;
+    InvalidateRect(button, nullptr, FALSE);
+    CHECK(ClientPixel(button, 0, 0) == kGreen);
+}
+
 TEST_CASE("the caption follows one alignment bit at a time") {
     struct Case {
         DWORD style;
@@ -110,6 +147,20 @@ TEST_CASE("a bitmap button centres its bitmap and draws no caption") {
     PatBlt(BitmapView{bitmap}, 0, 0, 10, 6, WHITENESS);
     SendMessageA(fixture.button, BM_SETIMAGE, IMAGE_BITMAP, ToParam(bitmap));
     CHECK(fixture.Caption() == Rect::FromSize(55, 27, 10, 6));
+}
+
+TEST_CASE("an icon button centres its icon, and never draws its caption") {
+    const SkinnedButton fixture{BS_ICON};
+    CHECK(fixture.Caption().IsEmpty());
+
+    const Bitmap color{CreateCompatibleBitmap(ClientDC{nullptr}, 16, 16)};
+    const Bitmap mask{CreateBitmap(16, 16, 1, 1, nullptr)};
+    PatBlt(BitmapView{color}, 0, 0, 16, 16, WHITENESS);
+    PatBlt(BitmapView{mask}, 0, 0, 16, 16, BLACKNESS);
+    ICONINFO parts{TRUE, 0, 0, mask, color};
+    const Icon icon{CreateIconIndirect(&parts)};
+    SendMessageA(fixture.button, BM_SETIMAGE, IMAGE_ICON, ToParam(icon));
+    CHECK(fixture.Caption() == Rect::FromSize(52, 22, 16, 16));
 }
 
 TEST_CASE("the tool tip opens under the mouse and goes with its button") {

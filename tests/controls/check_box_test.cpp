@@ -104,3 +104,28 @@ TEST_CASE_FIXTURE(TwoStateButtons, "the box goes right with BS_LEFTTEXT, and a c
     CHECK(picture.BoundsOf(kWhite).right <= 50);
     CHECK(picture.BoundsOf(kWhite).Height() > 20);
 }
+
+// The skin has no colour for those states.
+TEST_CASE_FIXTURE(TwoStateButtons, "a focused or pressed box has a black caption, whatever the skin's colours") {
+    for (const DWORD style : {BS_AUTOCHECKBOX, BS_AUTORADIOBUTTON}) {
+        CAPTURE(style);
+        const HWND box = host.AddChild("Button", style, kPlace, 1, "HH");
+        Quilvo_Init(host, 1);
+        const auto captionIs = [&](COLORREF color) {
+            return WaitUntil([&] {
+                const Picture picture = Picture::OfClient(box);
+                return picture.Count(color) > 0 && picture.Count(color == kBlack ? kWhite : kBlack) == 0;
+            });
+        };
+        CHECK(captionIs(kWhite));
+        SetFocus(box);
+        CHECK(captionIs(kBlack));
+        SetFocus(host);
+        CHECK(captionIs(kWhite));
+        MoveMouse(box, kInside);
+        PressMouse();
+        CHECK(captionIs(kBlack));
+        ReleaseMouse();
+        DestroyWindow(box);
+    }
+}

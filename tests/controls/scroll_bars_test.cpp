@@ -255,6 +255,32 @@ TEST_CASE_FIXTURE(ScrollSkin, "a disabled bar ignores the mouse, and odd ranges 
     });
 }
 
+// The drag runs in the application's own message loop, which must be the one to see the quit.
+TEST_CASE_FIXTURE(ScrollSkin, "a quit posted while the thumb is held reaches the application's loop") {
+    ForEachSkinnedBar([](Scroller& bar) {
+        MoveMouse(bar.window, bar.At(108));
+        PressMouse();
+        bool posted = false;
+        bar.afterScroll = [&] {
+            if (!std::exchange(posted, true)) PostQuitMessage(3);
+        };
+        QueueMouseMove(bar.window, bar.At(150));
+        QueueMouseButton(MOUSEEVENTF_LEFTUP);
+        bool quit = false;
+        for (const DWORD start = GetTickCount(); !quit && GetTickCount() - start < 5000;) {
+            MSG message;
+            while (!quit && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                quit = message.message == WM_QUIT && message.wParam == 3;
+                DispatchMessageW(&message);
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        CHECK(quit);
+        PumpMessages();
+        CHECK(bar.log.ends_with("8:" + std::to_string(GetScrollPos(bar.window, bar.id)) + " "));
+    });
+}
+
 TEST_CASE("a scroll message may destroy the window, unskin it or shut the library down") {
     const std::function<void(HWND)> endings[] = {DestroyWindow, Quilvo_UnsubclassWindow, [](HWND) { UnstallQuilvo(); }};
     for (const auto& end : endings) {

@@ -52,6 +52,46 @@ TEST_CASE("a child shows the piece of background that lies behind it, also after
     }
 }
 
+TEST_CASE("Quilvo_UI_DrawBack draws what a skinned frame shows behind a child, and nothing for another parent") {
+    Picture artwork = FramePicture();
+    artwork.Fill(Rect(30, kClientTop, 53, 76), kCyan);
+    const Rect place = Rect::FromSize(200, 50, 200, 30);
+    const Bitmap bitmap{CreateCompatibleBitmap(ClientDC{nullptr}, place.Width(), place.Height())};
+    const BitmapView dc{bitmap};
+    const Rect whole = place.AtOrigin();
+    const auto drawBack = [&](HWND child) {
+        FillRect(dc, &whole, Brush{CreateSolidBrush(kRed)});
+        return Quilvo_UI_DrawBack(child, dc, whole);
+    };
+
+    for (const std::string mode : {"draw9grid", "nodraw"}) {
+        CAPTURE(mode);
+        FrameSkin skin{"drawStyle=\"" + mode + "\"", "", artwork};
+        skin.Control("button", "button", "").Load();
+        const TestWindow window{WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN};
+        const HWND child = window.AddChild("Button", 0, place, 1);
+        // Its parent will be skinned, but as no frame.
+        const HWND grandchild = CreateWindowA("Static", "", WS_CHILD, 0, 0, 10, 10, child, nullptr, nullptr, nullptr);
+        CHECK(drawBack(child) == 0);
+        CHECK(Picture::Of(dc, whole).Count(kRed) == whole.Width() * whole.Height());
+
+        Quilvo_Init(window, 1);
+        REQUIRE(IsSkinned(child));
+        const Picture client = Picture::OfClient(window);
+        const bool hasBitmap = mode == "draw9grid";
+        CHECK(drawBack(child) == hasBitmap);
+        const Picture drawn = Picture::Of(dc, whole);
+        if (hasBitmap) {
+            CHECK(drawn.BoundsOf(kCyan).left == client.BoundsOf(kCyan).left - place.left);
+            CHECK(drawn.Count(kOrange) + drawn.Count(kCyan) == whole.Width() * whole.Height());
+        } else {
+            CHECK(drawn.Count(kFrameBackground) == whole.Width() * whole.Height());
+        }
+        CHECK(drawBack(grandchild) == 0);
+        CHECK(Picture::Of(dc, whole).Count(kRed) == whole.Width() * whole.Height());
+    }
+}
+
 TEST_CASE("unskinned children stand on the frame's background") {
     SUBCASE("a static takes the frame's colour when the frame paints nothing") {
         FrameSkin skin;

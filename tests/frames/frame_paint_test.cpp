@@ -103,6 +103,19 @@ TEST_CASE("the system's caption never shows through") {
     CHECK(ClientInWindow(window) == Rect(5, 3, 293, 196));
 }
 
+TEST_CASE("the themed system's own drawing requests are swallowed, and a size query without its data is not") {
+    FrameSkin skin;
+    skin.Load();
+    const SkinnedWindow window;
+    for (const UINT request : {0x0092u, 0x00AEu, 0x00AFu}) {
+        CAPTURE(request);
+        CHECK(SendMessageW(window, request, 0, 0) == 0);
+        CHECK(window.Received(request).empty());
+    }
+    CHECK(SendMessageW(window, WM_GETMINMAXINFO, 0, 0) == 0);
+    CHECK(window.Received(WM_GETMINMAXINFO).size() == 1);
+}
+
 TEST_CASE("the caption follows the window's text and icon") {
     FrameSkin skin;
     skin.Load();

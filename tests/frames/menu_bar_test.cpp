@@ -184,6 +184,45 @@ TEST_CASE_FIXTURE(Bar, "the keyboard moves the highlight and opens the popups be
     CHECK(window.Received(WM_DRAWITEM).empty());
 }
 
+TEST_CASE_FIXTURE(Bar, "the arrow keys lead from a popup that the mouse opened to the next one along the bar") {
+    SUBCASE("skinned popups") {}
+    SUBCASE("the system's popups") {
+        Quilvo_Menu_EnableSkin(0);
+    }
+    const HMENU more = MakePopupMenu({{L"&Deeper", 11}});
+    AppendMenuW(file, MF_POPUP, reinterpret_cast<UINT_PTR>(more), L"&More");
+    const HMENU tools = MakePopupMenu({{L"&Options", 50}});
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), L"&Tools");
+    DrawMenuBar(window);
+    RunMenuScript([&] {
+        QueueClick(OnItem(0));
+        CHECK(AwaitPopup(file, 0));
+        // Into a submenu and out of it, without leaving the popup.
+        QueueKey(VK_DOWN);
+        QueueKey(VK_DOWN);
+        QueueKey(VK_RIGHT);
+        CHECK(Await([&] { return PopupWindowOf(more) != nullptr; }));
+        QueueKey(VK_LEFT);
+        CHECK(Await([&] { return !PopupWindowOf(more) && PopupWindowOf(file); }));
+
+        // Round the bar past the items that open nothing, while the mouse still rests on the first.
+        QueueKey(VK_LEFT);
+        CHECK(AwaitPopup(tools, 4));
+        QueueKey(VK_RIGHT);
+        CHECK(AwaitPopup(file, 0));
+        QueueKey(VK_RIGHT);
+        CHECK(AwaitPopup(edit, 1));
+        // Keys that come faster than the popups open are not lost.
+        QueueKey(VK_LEFT);
+        QueueKey(VK_LEFT);
+        CHECK(AwaitPopup(tools, 4));
+        // A popup reached by a key has its first item highlighted.
+        QueueKey(VK_RETURN);
+        CHECK(Await([&] { return HasCommand(window, 50) && !PopupWindowOf(tools); }));
+    });
+    CHECK(window.Received(WM_COMMAND).size() == 1);
+}
+
 TEST_CASE_FIXTURE(Bar, "a bar that asks to be told by position is") {
     MENUINFO style{sizeof style, MIM_STYLE, MNS_NOTIFYBYPOS, 0, nullptr, 0, 0};
     SetMenuInfo(menu, &style);

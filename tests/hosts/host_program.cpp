@@ -30,7 +30,10 @@ bool RunRemote(HANDLE process, LPTHREAD_START_ROUTINE function, void* parameter,
 }  // namespace
 
 HostProgram::HostProgram(const std::string& commandLine) {
-    SetEnvironmentVariableA("QUILVO_HOST_SKIN", FullPath("skin").c_str());
+    // Another skin can be tried by setting the variable beforehand.
+    if (!GetEnvironmentVariableA("QUILVO_HOST_SKIN", nullptr, 0)) {
+        SetEnvironmentVariableA("QUILVO_HOST_SKIN", FullPath("skin").c_str());
+    }
     std::string line = commandLine;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -132,6 +135,17 @@ bool HostProgram::CloseMenus() const {
 bool HostProgram::WaitForCleanExit() const {
     DWORD status = STILL_ACTIVE;
     return WaitUntil([&] { return HasExited(&status); }) && status == 0;
+}
+
+Rect HostProgram::AskForRect(HWND control, UINT message, WPARAM wParam, const RECT& initial) const {
+    const HANDLE process = process_.hProcess;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    RECT rect = initial;
+    const bool answered = remote && WriteProcessMemory(process, remote, &rect, sizeof rect, nullptr) &&
+                          SendMessageA(control, message, wParam, reinterpret_cast<LPARAM>(remote)) &&
+                          ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr);
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    return answered ? Rect{rect} : Rect{};
 }
 
 bool HostProgram::HasExited(DWORD* status) const {

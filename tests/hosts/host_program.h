@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/handles.h"
+#include "core/rect.h"
 
 namespace quilvo::test {
 
@@ -32,6 +33,10 @@ public:
     bool CloseMenus() const;
     // Waits for the program to end of itself; false when it does not, or ends with another status than 0.
     bool WaitForCleanExit() const;
+
+    // Asks one of the program's controls for a rectangle, with a message such as TCM_GETITEMRECT that writes it
+    // through a pointer, which must point into the program's own memory. Empty when the control says no.
+    Rect AskForRect(HWND control, UINT message, WPARAM wParam, const RECT& initial = {}) const;
 
     // True once the program has ended of itself with that status.
     bool HasExited(DWORD* status = nullptr) const;

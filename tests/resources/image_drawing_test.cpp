@@ -1,3 +1,5 @@
+#include "core/memory_dc.h"
+#include "frames/tiled_border.h"
 #include "image_testing.h"
 #include "resources/color_key_region.h"
 #include "resources/kit_image.h"
@@ -175,6 +177,88 @@ TEST_CASE("a colour-key region covers the pixels that differ from the key") {
 
     expected.Fill({0, 0, 40, 3}, kGround).Fill({0, 0, 5, 30}, kGround).Fill({0, 22, 40, 30}, kGround);
     CHECK(Painted(CreateColorKeyRegion(bitmap.GetHandle(), kBlue, {5, 3, 100, 22})) == expected);
+}
+
+// Key pixels strewn over a picture, the same ones every time.
+Picture Speckled(int width, int height) {
+    Picture picture{width, height, kGreen};
+    unsigned seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245 + 12345;
+            if ((seed >> 16) % 3 == 0) picture.Fill(Rect::FromSize(x, y, 1, 1), kKey);
+        }
+    }
+    return picture;
+}
+
+// The slow way: each key pixel read alone and cut out alone.
+void CutOutKeyPixel(HRGN region, HDC dc, POINT at, POINT from, COLORREF key) {
+    if (GetPixel(dc, from.x, from.y) != key) return;
+    CombineRgn(region, region, CreateRegion(Rect::FromSize(at.x, at.y, 1, 1)), RGN_DIFF);
+}
+
+// The bands, ends included: the left and right edges all the way down, and the top and bottom ones between them.
+Region BorderPixelByPixel(HDC dc, SIZE size, const Margins& widths, COLORREF key) {
+    Region region = CreateRegion(Rect::FromSize({}, size));
+    const auto cut = [&](int x, int y) { CutOutKeyPixel(region, dc, {x, y}, {x, y}, key); };
+    const int right = size.cx - widths.right;
+    for (int y = 0; y <= size.cy; ++y) {
+        for (int x = 0; x <= widths.left; ++x) cut(x, y);
+        for (int x = right; x <= size.cx; ++x) cut(x, y);
+    }
+    for (int x = widths.left; x <= right; ++x) {
+        for (int y = 0; y <= widths.top; ++y) cut(x, y);
+        for (int y = size.cy - widths.bottom; y <= size.cy; ++y) cut(x, y);
+    }
+    return region;
+}
+
+Region CornersPixelByPixel(const CSkinImage& image, SIZE size, const Margins& corners) {
+    Region region = CreateRegion(Rect::FromSize({}, size));
+    const BitmapView pixels{image.GetBitmap()};
+    const SIZE source = image.GetSize();
+    const struct {
+        POINT from, to;
+        SIZE size;
+    } pieces[] = {{{0, 0}, {0, 0}, {corners.left, corners.top}},
+                  {{source.cx - corners.right, 0}, {size.cx - corners.right, 0}, {corners.right, corners.top}},
+                  {{0, source.cy - corners.bottom}, {0, size.cy - corners.bottom}, {corners.left, corners.bottom}},
+                  {{source.cx - corners.right, source.cy - corners.bottom},
+                   {size.cx - corners.right, size.cy - corners.bottom},
+                   {corners.right, corners.bottom}}};
+    for (const auto& piece : pieces) {
+        for (int y = 0; y < piece.size.cy; ++y) {
+            for (int x = 0; x < piece.size.cx; ++x) {
+                CutOutKeyPixel(region, pixels, {piece.to.x + x, piece.to.y + y}, {piece.from.x + x, piece.from.y + y},
+                               image.GetTransparentColor());
+            }
+        }
+    }
+    return region;
+}
+
+TEST_CASE("a frame's shape, made from runs of pixels, is the one that a scan pixel by pixel makes") {
+    const Picture speckled = Speckled(61, 47);
+    const auto image = AsBmp(speckled);
+    for (const Margins& widths : {Margins{5, 3, 7, 4}, Margins{}, Margins{0, 12, 1, 0}, Margins{61, 47, 0, 0}}) {
+        CAPTURE(widths.left);
+        CAPTURE(widths.top);
+        for (const SIZE size : {SIZE{61, 47}, SIZE{200, 90}, SIZE{9, 6}}) {
+            CAPTURE(size.cx);
+            const BitmapDC border{ClientDC{nullptr}, size};
+            DrawTiledBorder(border, size, *image, widths, {10, 10, 10, 10});
+            const Region slow = BorderPixelByPixel(border, size, widths, kKey);
+            CHECK(EqualRgn(CreateBorderRegion(border, size, widths, kKey), slow));
+            CHECK(!EqualRgn(slow, CreateRegion(Rect::FromSize({}, size))));
+        }
+    }
+    for (const Margins& corners : {Margins{10, 36, 10, 10}, Margins{1, 1, 20, 3}}) {
+        const SIZE size{150, 120};
+        const Region slow = CornersPixelByPixel(*image, size, corners);
+        CHECK(EqualRgn(CreateCornerRegion(*image, size, corners), slow));
+        CHECK(!EqualRgn(slow, CreateRegion(Rect::FromSize({}, size))));
+    }
 }
 
 TEST_CASE("the key is compared in the bitmap's own depth") {

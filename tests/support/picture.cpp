@@ -110,4 +110,18 @@ COLORREF WindowPixel(HWND window, int x, int y) {
     return Picture::OfWindow(window).At(x, y);
 }
 
+HIMAGELIST FlatIcons(COLORREF color) {
+    const HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
+    const ClientDC screen{nullptr};
+    const Bitmap bitmap{CreateCompatibleBitmap(screen, 16, 16)};
+    {
+        const BitmapView canvas{bitmap, screen};
+        const Brush brush{CreateSolidBrush(color)};
+        const RECT all{0, 0, 16, 16};
+        FillRect(canvas, &all, brush);
+    }
+    ImageList_Add(icons, bitmap, nullptr);
+    return icons;
+}
+
 }  // namespace quilvo::test

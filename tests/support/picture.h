@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -59,5 +61,8 @@ private:
 // One pixel of the screen, in a window's client coordinates or in its window coordinates.
 COLORREF ClientPixel(HWND window, int x, int y);
 COLORREF WindowPixel(HWND window, int x, int y);
+
+// An image list of one flat icon of 16 by 16, which the caller destroys.
+HIMAGELIST FlatIcons(COLORREF color);
 
 }  // namespace quilvo::test

@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <span>
 
@@ -58,8 +59,12 @@ void TestWindow::ForgetMessages() {
 void TestWindow::Log(const Message& message) {
     received_.push_back(message);
     if (message.id == WM_COMMAND) notifications_.emplace_back(LOWORD(message.wParam), HIWORD(message.wParam));
-    if (message.id == WM_NOTIFY)
-        notifications_.emplace_back(message.Data<NMHDR>()->idFrom, message.Data<NMHDR>()->code);
+    // Some notifications are byte-packed, so the header may lie at any address.
+    if (message.id == WM_NOTIFY) {
+        NMHDR header{};
+        std::memcpy(&header, reinterpret_cast<const void*>(message.lParam), sizeof header);
+        notifications_.emplace_back(header.idFrom, header.code);
+    }
 }
 
 LRESULT CALLBACK TestWindow::WndProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {

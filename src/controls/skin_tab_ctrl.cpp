@@ -1,0 +1,315 @@
+#include "controls/skin_tab_ctrl.h"
+
+#include <cwchar>
+#include <iterator>
+
+#include "controls/skin_spin.h"
+#include "engine/attach_skin.h"
+#include "engine/paint_dc.h"
+#include "engine/skin_engine.h"
+#include "resources/skin_image.h"
+#include "resources/skin_resource.h"
+
+namespace quilvo {
+namespace {
+
+constexpr int kLabelInset = 2;
+constexpr int kIconGap = 4;
+constexpr int kMinPageHeight = 10;
+constexpr int kTextLength = 1024;
+// The selected tab stands out over its neighbours, and over the page's border where it meets the page.
+constexpr Margins kGrowAcross{-2, -2, -2, -1};
+constexpr Margins kGrowUpright{-2, -2, -2, -2};
+
+// A copy of the font that runs up or down the page. None for horizontal text, which takes the font as it is.
+Font TurnedFont(HFONT font, TextMode mode) {
+    LOGFONTW shape{};
+    if (mode == TextMode::Horizontal || !GetObjectW(font, sizeof shape, &shape)) return {};
+    shape.lfEscapement = shape.lfOrientation = mode == TextMode::Upwards ? 900 : -900;
+    return Font{CreateFontIndirectW(&shape)};
+}
+
+}  // namespace
+
+void CSkinTabCtrl::SetSkinItem(const TabCtrlSkinItem& item) {
+    item_ = item;
+    CSkinWnd::SetSkinItem(item);  // for the layout: the control shows no owner-draw items
+    // Kept whatever the style, which the application may change to TCS_BUTTONS later.
+    const ButtonSkinItem* button = GetSkinResource().GetButtonItem(item.pushButtonLabel);
+    buttonItem_ = button ? *button : ButtonSkinItem{};
+}
+
+void CSkinTabCtrl::SetItemImage(int tab, const CSkinImage* image, bool redraw) {
+    if (image) {
+        tabImages_[tab] = image;
+    } else {
+        tabImages_.erase(tab);
+    }
+    if (redraw) Redraw();
+}
+
+void CSkinTabCtrl::ApplySkin() {
+    RequestLayout();
+    SetFontByName(item_.font);
+}
+
+void CSkinTabCtrl::ResolveSkinImages(const HsbShift& shift) {
+    const CSkinResource& skin = GetSkinResource();
+    topImages_ = skin.GetImages(item_.topImages);
+    bottomImages_ = skin.GetImages(item_.bottomImages);
+    leftImages_ = skin.GetImages(item_.leftImages);
+    rightImages_ = skin.GetImages(item_.rightImages);
+    buttonImages_ = skin.GetImages(buttonItem_.images);
+    borderColor_ = ShiftColor(item_.borderColor, shift);
+}
+
+LRESULT CSkinTabCtrl::OnMessage(const Message& message) {
+    switch (message.id) {
+    case WM_PAINT: return OnPaint();
+    case WM_ERASEBKGND: return 1;
+    case WM_SETCURSOR: return OnSetCursor(message);
+    case WM_SIZE:
+    case TCM_SETITEMSIZE:
+    case TCM_INSERTITEMA:
+    case TCM_INSERTITEMW: return PassOnAndSkinArrows(message);
+    case TCM_DELETEITEM:
+    case TCM_DELETEALLITEMS: return PassOnAndRedrawArrows(message);
+    case WM_HSCROLL:
+    case WM_LBUTTONDOWN: return CallOldProcNoRedraw(message);
+    case WM_MOUSEMOVE: return OnMouseMove(message);
+    case WM_MOUSELEAVE: return OnMouseLeave(message);
+    default: return CSkinWnd::OnMessage(message);
+    }
+}
+
+// The control is never let paint, not even the parts that the skin has no image for.
+LRESULT CSkinTabCtrl::OnPaint() {
+    if (const HWND arrows = ScrollArrows(); arrows && !FromWindow(arrows)) SkinScrollArrows();
+    const Rect client = GetClientRect();
+    const PaintDC screen{window_};
+    Draw(CMemoryDC{screen, client}, client);
+    return 0;
+}
+
+LRESULT CSkinTabCtrl::OnMouseMove(const Message& message) {
+    TrackMouseHover();
+    TCHITTESTINFO hit{message.Point(), 0};
+    SetHotTab(static_cast<int>(Send(TCM_HITTEST, 0, ToParam(&hit))));
+    return CallOldProc(message);
+}
+
+LRESULT CSkinTabCtrl::OnMouseLeave(const Message& message) {
+    hover_ = false;
+    SetHotTab(-1);
+    return CallOldProc(message);
+}
+
+// These are when the control makes its arrows, once its tabs no longer fit.
+LRESULT CSkinTabCtrl::PassOnAndSkinArrows(const Message& message) {
+    const LRESULT result = CallOldProc(message);
+    if (IsAttached()) SkinScrollArrows();
+    return result;
+}
+
+// The arrows have the tab strip's background, which the control changes under them.
+LRESULT CSkinTabCtrl::PassOnAndRedrawArrows(const Message& message) const {
+    const LRESULT result = CallOldProc(message);
+    if (const HWND arrows = ScrollArrows()) InvalidateRect(arrows, nullptr, TRUE);
+    return result;
+}
+
+// Only the first child counts: an application may put windows of its own into the control.
+HWND CSkinTabCtrl::ScrollArrows() const {
+    const HWND first = GetWindow(window_, GW_CHILD);
+    return first && ClassNameOf(first) == UPDOWN_CLASSA ? first : nullptr;
+}
+
+// Without a record for them the arrows keep the system's look; they are no window that the application asked for, so
+// that is no error.
+void CSkinTabCtrl::SkinScrollArrows() const {
+    const HWND arrows = ScrollArrows();
+    const SpinButtonSkinItem* item = arrows ? GetSkinResource().GetSpinButtonItem(item_.spinButtonLabel) : nullptr;
+    if (item) AttachOrReskin<CSkinSpin>(arrows, item);
+}
+
+void CSkinTabCtrl::SetHotTab(int tab) {
+    const int old = std::exchange(hotTab_, tab);
+    if (old == tab || !IsVisible()) return;
+    for (const int changed : {old, tab}) {
+        if (changed < 0) continue;
+        const Rect rect = ItemRect(changed);
+        InvalidateRect(window_, &rect, FALSE);
+    }
+}
+
+Rect CSkinTabCtrl::ItemRect(int tab) const {
+    Rect rect;
+    Send(TCM_GETITEMRECT, tab, ToParam(&rect));
+    return rect;
+}
+
+std::vector<CSkinTabCtrl::Tab> CSkinTabCtrl::VisibleTabs(const Rect& client) const {
+    std::vector<Tab> tabs;
+    const int count = static_cast<int>(Send(TCM_GETITEMCOUNT));
+    for (int index = 0; index < count; ++index) {
+        const Rect rect = ItemRect(index);
+        if (rect.left >= client.left && !rect.IsEmpty()) tabs.push_back({index, rect});
+    }
+    return tabs;
+}
+
+// TCS_RIGHT and TCS_BOTTOM are the same bit.
+CSkinTabCtrl::Side CSkinTabCtrl::SideOf(DWORD style) {
+    if (style & TCS_VERTICAL) return style & TCS_RIGHT ? Side::Right : Side::Left;
+    return style & TCS_BOTTOM ? Side::Bottom : Side::Top;
+}
+
+// On the left the text runs upwards and on the right downwards, as the control turns it; the icon comes first.
+CSkinTabCtrl::LabelStyle CSkinTabCtrl::LabelStyleOf(Side side) {
+    switch (side) {
+    case Side::Left: return {IconPlacement::Below, TextMode::Upwards, ALIGN_TOP_CENTER, ALIGN_BOTTOM_CENTER};
+    case Side::Right: return {IconPlacement::Above, TextMode::Downwards, ALIGN_BOTTOM_CENTER, ALIGN_TOP_CENTER};
+    default: return {IconPlacement::Left, TextMode::Horizontal, ALIGN_MIDDLE_RIGHT, ALIGN_MIDDLE_LEFT};
+    }
+}
+
+// Without a font of the skin's the texts have the control's own, which it also measures its tabs by.
+void CSkinTabCtrl::Draw(HDC dc, const Rect& client) const {
+    CSkinEngine::DrawParentBack(window_, dc, client);
+    const DWORD style = Style();
+    const Side side = SideOf(style);
+    HFONT font = font_ ? font_ : reinterpret_cast<HFONT>(Send(WM_GETFONT));
+    if (!font) font = static_cast<HFONT>(GetCurrentObject(dc, OBJ_FONT));
+    const Font turned = TurnedFont(font, LabelStyleOf(side).mode);
+    const Selected withFont{dc, turned ? turned.Get() : font};
+    SetBkMode(dc, TRANSPARENT);
+
+    const std::vector<Tab> tabs = VisibleTabs(client);
+    if (style & TCS_BUTTONS) {
+        DrawButtons(dc, tabs, LabelStyleOf(side));
+    } else {
+        DrawTabs(dc, client, tabs, side);
+    }
+}
+
+// The page is what the tabs leave of the client area. The selected tab comes last, over the page's border.
+void CSkinTabCtrl::DrawTabs(HDC dc, const Rect& client, const std::vector<Tab>& tabs, Side side) const {
+    const PerItemState<CSkinImage*>& images = ImagesOf(side);
+    const LabelStyle label = LabelStyleOf(side);
+    const int current = static_cast<int>(Send(TCM_GETCURSEL));
+    const Tab* chosen = nullptr;
+    Rect page = client;
+    for (const Tab& tab : tabs) {
+        switch (side) {
+        case Side::Top: page.top = std::max(page.top, tab.rect.bottom); break;
+        case Side::Bottom: page.bottom = std::min(page.bottom, tab.rect.top); break;
+        case Side::Left: page.left = std::max(page.left, tab.rect.right); break;
+        case Side::Right: page.right = std::min(page.right, tab.rect.left); break;
+        }
+        const CSkinImage* image = tab.index == hotTab_ && images.over ? images.over : images.normal;
+        if (image) image->DrawNineGrid(dc, tab.rect, item_.backOffset);
+        if (tab.index == current) {
+            chosen = &tab;
+        } else {
+            DrawLabel(dc, tab.index, tab.rect, label, false);
+        }
+    }
+    DrawRoundBorder(dc, page);
+    if (!chosen) return;
+
+    const bool upright = side == Side::Left || side == Side::Right;
+    const Rect grown = chosen->rect.Deflated(upright ? kGrowUpright : kGrowAcross).Intersection(client);
+    if (images.checked) images.checked->DrawNineGrid(dc, grown, item_.backOffset);
+    DrawLabel(dc, chosen->index, grown, label, true);
+}
+
+void CSkinTabCtrl::DrawButtons(HDC dc, const std::vector<Tab>& tabs, LabelStyle style) const {
+    const int current = static_cast<int>(Send(TCM_GETCURSEL));
+    for (const Tab& tab : tabs) {
+        const bool chosen = tab.index == current || IsPressedButton(tab.index);
+        const ControlState state = chosen                 ? ControlState::Down
+                                   : tab.index == hotTab_ ? ControlState::Over
+                                                          : ControlState::Normal;
+        if (const CSkinImage* image = buttonImages_.OrNormal(state)) {
+            image->DrawNineGrid(dc, tab.rect, buttonItem_.grid);
+        }
+        DrawLabel(dc, tab.index, tab.rect, style, chosen);
+    }
+}
+
+// The text is read as UTF-16, which loses nothing whether the application speaks ANSI or Unicode. Label and icon sit
+// one pixel lower than the middle, as the control places its own.
+void CSkinTabCtrl::DrawLabel(HDC dc, int tab, const Rect& rect, LabelStyle style, bool chosen) const {
+    wchar_t text[kTextLength]{};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT | TCIF_IMAGE;
+    item.pszText = text;
+    item.cchTextMax = std::size(text);
+    if (!Send(TCM_GETITEMW, tab, ToParam(&item))) return;
+
+    const std::wstring_view label{text, wcsnlen(text, std::size(text))};
+    const Rect box = rect.Inflated(-kLabelInset, -kLabelInset).Offset(0, 1);
+    const TabIcon icon = IconOf(tab, item.iImage);
+    ::SetTextColor(dc, chosen ? item_.textCheckedColor : item_.textNormalColor);
+    if (!icon.Exists()) {
+        DrawAlignedText(dc, box, label, ALIGN_CENTER, style.mode);
+    } else if (label.empty()) {
+        icon.Draw(dc, GetAlignedRect(box, icon.size, ALIGN_CENTER).TopLeft());
+    } else {
+        // The icon's share has room for the gap, on the side of the text.
+        const bool across = style.placement == IconPlacement::Left;
+        const SIZE room{icon.size.cx + (across ? kIconGap : 0), icon.size.cy + (across ? 0 : kIconGap)};
+        const IconAndText parts =
+            LayoutIconAndText(dc, box, room, label, style.iconCode, style.textCode, style.placement, style.mode);
+        const bool belowText = style.placement == IconPlacement::Below;
+        icon.Draw(dc, {parts.icon.left, belowText ? parts.icon.bottom - icon.size.cy : parts.icon.top});
+        DrawAlignedText(dc, parts.text, label, ALIGN_CENTER, style.mode);
+    }
+}
+
+void CSkinTabCtrl::DrawRoundBorder(HDC dc, const Rect& page) const {
+    if (page.Height() < kMinPageHeight) return;
+    const Pen pen{CreatePen(PS_SOLID, 1, borderColor_)};
+    const Selected withPen{dc, pen};
+    const Selected withBrush{dc, GetStockObject(NULL_BRUSH)};
+    RoundRect(dc, page.left, page.top, page.right, page.bottom, item_.borderRound, item_.borderRound);
+}
+
+// An image of the application's takes the place of the icon, and shows also where the tab has none.
+CSkinTabCtrl::TabIcon CSkinTabCtrl::IconOf(int tab, int imageIndex) const {
+    if (const auto own = tabImages_.find(tab); own != tabImages_.end()) {
+        return {.image = own->second, .size = own->second->GetSize()};
+    }
+    const auto list = reinterpret_cast<HIMAGELIST>(Send(TCM_GETIMAGELIST));
+    int width = 0;
+    int height = 0;
+    if (imageIndex < 0 || !list || !ImageList_GetIconSize(list, &width, &height)) return {};
+    return {.list = list, .index = imageIndex, .size = {width, height}};
+}
+
+void CSkinTabCtrl::TabIcon::Draw(HDC dc, POINT at) const {
+    if (image) {
+        image->DrawTransparent(dc, at);
+    } else if (list) {
+        ImageList_Draw(list, index, dc, at.x, at.y, ILD_TRANSPARENT);
+    }
+}
+
+const PerItemState<CSkinImage*>& CSkinTabCtrl::ImagesOf(Side side) const {
+    switch (side) {
+    case Side::Bottom: return bottomImages_;
+    case Side::Left: return leftImages_;
+    case Side::Right: return rightImages_;
+    default: return topImages_;
+    }
+}
+
+// Of buttons that the user may select several of, each selected one stays pressed.
+bool CSkinTabCtrl::IsPressedButton(int tab) const {
+    TCITEMW item{};
+    item.mask = TCIF_STATE;
+    item.dwStateMask = TCIS_BUTTONPRESSED;
+    return Send(TCM_GETITEMW, tab, ToParam(&item)) && (item.dwState & TCIS_BUTTONPRESSED);
+}
+
+}  // namespace quilvo
