@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/window_utils.h"
@@ -118,18 +119,47 @@ HWND HostProgram::OpenPopup() const {
     return nullptr;
 }
 
+HWND HostProgram::WaitForSkinnedPopup(HWND unlike) const {
+    HWND popup = nullptr;
+    return WaitUntil([&] { return (popup = OpenPopup()) && popup != unlike && IsSkinned(popup); }) ? popup : nullptr;
+}
+
 HWND HostProgram::OpenMenu(char accessKey) const {
     SetForegroundWindow(mainWindow_);
     QueueKey(VK_MENU);
     PressKey(static_cast<BYTE>(VkKeyScanA(accessKey)));
-    HWND popup = nullptr;
-    return WaitUntil([&] { return (popup = OpenPopup()) && IsSkinned(popup); }) ? popup : nullptr;
+    return WaitForSkinnedPopup(nullptr);
+}
+
+// The bar lies just above the client area, whether the skin draws it there or in the caption's place.
+HWND HostProgram::ClickFirstMenu() const {
+    SetForegroundWindow(mainWindow_);
+    POINT client{0, 0};
+    ClientToScreen(mainWindow_, &client);
+    QueueMouseMove(nullptr, {client.x + 20, client.y - 9});
+    QueueMouseButton(MOUSEEVENTF_LEFTDOWN);
+    QueueMouseButton(MOUSEEVENTF_LEFTUP);
+    PumpMessages();
+    return WaitForSkinnedPopup(nullptr);
+}
+
+HWND HostProgram::OpenNextMenu(HWND open) const {
+    PressKey(VK_RIGHT);
+    return WaitForSkinnedPopup(open);
 }
 
 bool HostProgram::CloseMenus() const {
-    for (int i = 0; i < 3 && OpenPopup(); ++i) PressKey(VK_ESCAPE);
-    PressKey(VK_ESCAPE);  // leaves the menu bar too
-    return WaitUntil([&] { return !OpenPopup(); });
+    // One Escape closes a popup, and one more leaves the bar; one too many would reach the program.
+    const auto inMenu = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return OpenPopup() || (GetGUIThreadInfo(process_.dwThreadId, &info) && (info.flags & GUI_INMENUMODE));
+    };
+    for (int i = 0; i < 4 && inMenu(); ++i) {
+        PressKey(VK_ESCAPE);
+        (void)WaitUntil([&] { return !OpenPopup(); });
+    }
+    return WaitUntil([&] { return !inMenu(); });
 }
 
 bool HostProgram::WaitForCleanExit() const {
@@ -180,7 +210,24 @@ HWND FindDescendant(HWND window, const char* className) {
     return nullptr;
 }
 
-void SaveScreen(const std::string& path) {
+namespace {
+
+bool HasPaintPending(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return true;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child) && HasPaintPending(child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A person looks at these; what a test checks it checks by condition, so a picture taken early fails nothing.
+void HostProgram::SaveScreen(const std::string& path) const {
+    (void)WaitUntil([&] {
+        const std::vector<HWND> windows = Windows();
+        return std::none_of(windows.begin(), windows.end(), HasPaintPending);
+    });
     const ClientDC screen{nullptr};
     const Picture picture = Picture::Of(screen, {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
     std::ofstream{path, std::ios::binary} << picture.ToBmp();

@@ -29,6 +29,9 @@ public:
 
     // Opens a menu of the menu bar by its access key and gives the popup, skinned, or null.
     HWND OpenMenu(char accessKey) const;
+    // Opens the first menu of the menu bar with a click on it, or with Right the one after the open one.
+    HWND ClickFirstMenu() const;
+    HWND OpenNextMenu(HWND open) const;
     // Closes every open menu; false when one stays open.
     bool CloseMenus() const;
     // Waits for the program to end of itself; false when it does not, or ends with another status than 0.
@@ -38,12 +41,16 @@ public:
     // through a pointer, which must point into the program's own memory. Empty when the control says no.
     Rect AskForRect(HWND control, UINT message, WPARAM wParam, const RECT& initial = {}) const;
 
+    // Saves what the screen shows, once none of the program's windows has anything left to paint.
+    void SaveScreen(const std::string& path) const;
+
     // True once the program has ended of itself with that status.
     bool HasExited(DWORD* status = nullptr) const;
 
 private:
     bool Inject(const std::string& library);
     HWND OpenPopup() const;
+    HWND WaitForSkinnedPopup(HWND unlike) const;
 
     PROCESS_INFORMATION process_{};
     KernelHandle processHandle_;
@@ -63,8 +70,5 @@ std::string TextOf(HWND window);
 
 // The child of that class, found depth first; null when there is none.
 HWND FindDescendant(HWND window, const char* className);
-
-// Saves what the screen shows now as a BMP file, for a person to look at.
-void SaveScreen(const std::string& path);
 
 }  // namespace quilvo::test

@@ -21,20 +21,20 @@ TEST_CASE("notepad works as usual in the skin") {
         PressKey(VK_PRIOR);
         PressKey(VK_PRIOR);
         CHECK(WaitUntil([&] { return SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0) < 40; }));
-        SaveScreen("notepad_typed.bmp");
+        notepad.SaveScreen("notepad_typed.bmp");
     }
 
     SUBCASE("menus and a dialog") {
         const HWND file = notepad.OpenMenu('f');
         REQUIRE(file);
-        SaveScreen("notepad_menu.bmp");
+        notepad.SaveScreen("notepad_menu.bmp");
         CHECK(notepad.CloseMenus());
 
         PressKey(VK_F3);  // nothing to find again yet, so the Find dialog opens
         const HWND find = notepad.WaitForWindow("#32770");
         REQUIRE(find);
         CHECK(WaitUntil([&] { return IsSkinned(find) && ShowsSkinnedCaption(find); }));
-        SaveScreen("notepad_find.bmp");
+        notepad.SaveScreen("notepad_find.bmp");
         PostMessageA(find, WM_CLOSE, 0, 0);
         CHECK(WaitUntil([&] { return !IsWindow(find) || !IsWindowVisible(find); }));
     }
@@ -45,7 +45,7 @@ TEST_CASE("notepad works as usual in the skin") {
         CHECK(WaitUntil([&] { return ClientRectOf(edit).Width() > 400 && ClientRectOf(edit).Width() < 500; }));
         PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         CHECK(WaitUntil([&] { return IsZoomed(window) && ShowsSkinnedCaption(window); }));
-        SaveScreen("notepad_maximised.bmp");
+        notepad.SaveScreen("notepad_maximised.bmp");
         PostMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
         CHECK(WaitUntil([&] { return !IsZoomed(window) && WindowRectOf(window).Width() == 500; }));
     }
@@ -59,7 +59,7 @@ TEST_CASE("notepad works as usual in the skin") {
     const HWND question = notepad.WaitForWindow("#32770");
     REQUIRE(question);
     CHECK(WaitUntil([&] { return IsSkinned(question) && ShowsSkinnedCaption(question); }));
-    SaveScreen("notepad_question.bmp");
+    notepad.SaveScreen("notepad_question.bmp");
     SetForegroundWindow(question);
     PressKey('N');
     CHECK(notepad.WaitForCleanExit());

@@ -1,0 +1,129 @@
+// Wine's own programs, with the sample skin put on them from inside, used as a new user would use them. regedit runs
+// with every test run; the others take long and run by hand with --no-skip, and each saves screenshots to look at.
+#include "host_program.h"
+#include "support/testing.h"
+
+namespace quilvo::test {
+namespace {
+
+HWND WaitForSkinnedChild(HWND window, const char* className) {
+    HWND child = nullptr;
+    return WaitUntil([&] { return (child = FindDescendant(window, className)) && IsSkinned(child); }) ? child : nullptr;
+}
+
+// The menus open skinned, one after the other along the bar; resizing and maximising keep the frame.
+void UseTheFrame(HostProgram& program, const std::string& name, int menuCount) {
+    const HWND window = program.MainWindow();
+    HWND popup = program.ClickFirstMenu();
+    CHECK(popup);
+    program.SaveScreen(name + "_menu.bmp");
+    for (int menu = 1; popup && menu < menuCount; ++menu) CHECK((popup = program.OpenNextMenu(popup)));
+    CHECK(program.CloseMenus());
+
+    SetWindowPos(window, nullptr, 30, 30, 560, 420, SWP_NOZORDER);
+    CHECK(WaitUntil([&] { return WindowRectOf(window).Width() == 560 && ShowsSkinnedCaption(window); }));
+    PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    CHECK(WaitUntil([&] { return IsZoomed(window) && ShowsSkinnedCaption(window); }));
+    program.SaveScreen(name + "_maximised.bmp");
+    PostMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    CHECK(WaitUntil([&] { return !IsZoomed(window) && WindowRectOf(window).Width() == 560; }));
+}
+
+// Clicks a tab, as a person would, and saves what the page then looks like.
+void ChooseTab(const HostProgram& program, HWND tabs, int tab, const std::string& screenshot) {
+    const Rect rect = program.AskForRect(tabs, TCM_GETITEMRECT, tab);
+    REQUIRE(!rect.IsEmpty());
+    Click(tabs, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    CHECK(WaitUntil([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == tab; }));
+    program.SaveScreen(screenshot);
+}
+
+void CloseCleanly(HostProgram& program) {
+    PostMessageA(program.MainWindow(), WM_CLOSE, 0, 0);
+    CHECK(program.WaitForCleanExit());
+}
+
+}  // namespace
+
+TEST_CASE("regedit works as usual in the skin") {
+    HostProgram regedit{"regedit.exe"};
+    const HWND window = regedit.MainWindow();
+    const HWND tree = WaitForSkinnedChild(window, "SysTreeView32");
+    const HWND list = WaitForSkinnedChild(window, "SysListView32");
+    REQUIRE(tree);
+    REQUIRE(list);
+    CHECK(WaitUntil([&] { return ShowsSkinnedCaption(window); }));
+
+    // Down the tree by keyboard: the first key under the root opens, and the list shows its values.
+    SetForegroundWindow(window);
+    Click(tree, {20, 10});
+    const LRESULT before = SendMessageA(tree, TVM_GETCOUNT, 0, 0);
+    PressKey(VK_DOWN);
+    PressKey(VK_RIGHT);
+    CHECK(WaitUntil([&] { return SendMessageA(tree, TVM_GETCOUNT, 0, 0) > before; }));
+    CHECK(WaitUntil([&] { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) > 0; }));
+    regedit.SaveScreen("regedit_tree.bmp");
+
+    UseTheFrame(regedit, "regedit", 5);
+    CloseCleanly(regedit);
+}
+
+TEST_CASE("winecfg works as usual in the skin" * doctest::skip()) {
+    HostProgram winecfg{"winecfg.exe"};
+    const HWND window = winecfg.MainWindow();
+    const HWND tabs = WaitForSkinnedChild(window, "SysTabControl32");
+    REQUIRE(tabs);
+    SetForegroundWindow(window);
+    const auto count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int page = 1; page < count; ++page) ChooseTab(winecfg, tabs, page, "winecfg_" + std::to_string(page) + ".bmp");
+    PressKey(VK_ESCAPE);
+    CHECK(winecfg.WaitForCleanExit());
+}
+
+TEST_CASE("taskmgr works as usual in the skin" * doctest::skip()) {
+    HostProgram taskmgr{"taskmgr.exe"};
+    const HWND window = taskmgr.MainWindow();
+    const HWND tabs = WaitForSkinnedChild(window, "SysTabControl32");
+    REQUIRE(tabs);
+    SetForegroundWindow(window);
+    for (int page = 1; page < 3; ++page) ChooseTab(taskmgr, tabs, page, "taskmgr_" + std::to_string(page) + ".bmp");
+    UseTheFrame(taskmgr, "taskmgr", 4);
+    CloseCleanly(taskmgr);
+}
+
+TEST_CASE("wordpad works as usual in the skin" * doctest::skip()) {
+    HostProgram wordpad{"C:\\Program Files\\Windows NT\\Accessories\\wordpad.exe"};
+    const HWND window = wordpad.MainWindow();
+    HWND editor = nullptr;
+    REQUIRE(WaitUntil([&] {
+        for (const char* name : {"RichEdit20W", "RichEdit20A", "RICHEDIT50W"}) {
+            if ((editor = FindDescendant(window, name)) && IsSkinned(editor)) return true;
+        }
+        return false;
+    }));
+    SetForegroundWindow(window);
+    Click(editor, {40, 20});
+    TypeText("Skinned wordpad");
+    CHECK(WaitUntil([&] { return TextOf(editor).find("Skinned wordpad") != std::string::npos; }));
+    wordpad.SaveScreen("wordpad_typed.bmp");
+    UseTheFrame(wordpad, "wordpad", 5);
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    const HWND question = wordpad.WaitForWindow("#32770");
+    REQUIRE(question);
+    CHECK(WaitUntil([&] { return IsSkinned(question) && ShowsSkinnedCaption(question); }));
+    wordpad.SaveScreen("wordpad_question.bmp");
+    SetForegroundWindow(question);
+    PressKey('N');
+    CHECK(wordpad.WaitForCleanExit());
+}
+
+TEST_CASE("progman works as usual in the skin" * doctest::skip()) {
+    HostProgram progman{"progman.exe"};
+    CHECK(WaitUntil([&] { return ShowsSkinnedCaption(progman.MainWindow()); }));
+    progman.SaveScreen("progman.bmp");
+    UseTheFrame(progman, "progman", 4);
+    CloseCleanly(progman);
+}
+
+}  // namespace quilvo::test
