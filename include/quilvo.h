@@ -340,7 +340,8 @@ int WINAPI Quilvo_ComboBox_SetTextColor(HWND window, int red, int green, int blu
  * column) and a header's column. An item can carry a draw item, one of the "drawitem" elements of the control's skin
  * item, which takes the place of its icon and text (in a tree view, of its text only); a progress bar; and an icon
  * from an image list. Each family acts only on a control with its own kind of skin, and a list box, tree view or list
- * view shows decorations only while its skin item sets "drawItem".
+ * view shows decorations only while its skin item sets "drawItem"; a list view, only under a skinned frame, which
+ * hands its rows to the skin.
  *
  * A decoration belongs to its key, not to the item: it stays at the same row index, or the same HTREEITEM, when other
  * items are inserted or removed, and one set for an item that does not exist yet shows once it does. Only deleting a
@@ -352,7 +353,10 @@ int WINAPI Quilvo_ComboBox_SetTextColor(HWND window, int red, int green, int blu
  * one skinned later by Quilvo_Init may go on sorting, and keeps rows of one height.
  */
 
-/* The parent frame's background, or the skin's, shows behind rows that have no colour or image of their own. */
+/*
+ * The parent frame's background, or the skin's, shows behind rows that have no colour or image of their own. They
+ * return 0, with nothing changed, unless the skin paints the rows.
+ */
 int WINAPI Quilvo_ListBox_SetBackTransparent(HWND window, int transparent, int redraw);
 int WINAPI Quilvo_TreeCtrl_SetBackTransparent(HWND window, int transparent, int redraw);
 
@@ -485,7 +489,7 @@ int WINAPI Quilvo_TabCtrl_SetFontEx(HWND window, HFONT font, int apply);
  * Show an image in a tab, in place of its image-list icon: one of the skin's or, with the Ex form, a PNG or ICO file,
  * which is read once and kept until UnstallQuilvo. `tab` is an index, so the image stays with the place when tabs are
  * inserted or deleted. An id that the skin lacks gives the tab its icon back; a file that does not load changes
- * nothing and returns 0.
+ * nothing and returns 0. With `redraw` the skin item is applied again, which also puts the skin's font back.
  */
 int WINAPI Quilvo_TabCtrl_SetItemImage(HWND window, int tab, const char* imageName, int redraw);
 int WINAPI Quilvo_TabCtrl_SetItemImageEx(HWND window, int tab, const char* path, int redraw);

@@ -34,8 +34,10 @@ inline constexpr Page kPages[] = {
 inline constexpr int kPageCount = std::size(kPages);
 
 inline constexpr const wchar_t* kCities[] = {
-    L"Amsterdam", L"Bergen", L"Cape Town", L"Dublin", L"Edinburgh", L"Florence", L"Geneva", L"Helsinki",
-    L"Istanbul",  L"Jaipur", L"Kyoto",     L"Lisbon", L"Melbourne", L"Nairobi",  L"Oslo",   L"Prague",
+    L"Amsterdam", L"Bergen",     L"Cape Town", L"Dublin",    L"Edinburgh", L"Florence",  L"Geneva",
+    L"Helsinki",  L"Istanbul",   L"Jaipur",    L"Kyoto",     L"Lisbon",    L"Melbourne", L"Nairobi",
+    L"Oslo",      L"Prague",     L"Quebec",    L"Reykjavik", L"Santiago",  L"Tallinn",   L"Utrecht",
+    L"Valencia",  L"Wellington", L"Xi'an",     L"York",      L"Zurich",
 };
 
 // Creates the main window, hidden, with all its pages. Null if that fails.
@@ -49,6 +51,25 @@ void SetStatus(HWND window, const wchar_t* text);
 
 // Visits every page and the About dialog, reports what is wrong on the standard error, and says whether all was well.
 bool RunSelfTest(HWND mainWindow, bool skinned);
+
+// Ends a self-test that is still running at its deadline: it prints the step that did not finish and stops the
+// program with a failure, so that a hang says where it was instead of lasting until whoever runs the program gives
+// up on it. The destructor, once the run is over, calls it off.
+class SelfTestDeadline {
+public:
+    SelfTestDeadline();
+    ~SelfTestDeadline();
+    SelfTestDeadline(const SelfTestDeadline&) = delete;
+    SelfTestDeadline& operator=(const SelfTestDeadline&) = delete;
+
+    // Names what the program does next, for that report: a step, and the window it concerns or null. Both are kept
+    // as they are given, so they are literals.
+    static void Step(const wchar_t* step, const wchar_t* subject = nullptr);
+
+private:
+    HANDLE finished_;
+    HANDLE watch_;
+};
 
 inline HINSTANCE Program() {
     return GetModuleHandle(nullptr);

@@ -69,8 +69,10 @@ bool Fail(const Options& options, const wchar_t* reason) {
 
 bool Run(const Options& options) {
     RegisterControls();
+    SelfTestDeadline::Step(L"loading the skin");
     if (options.skinned && !PutSkinOn()) return Fail(options, L"The skin folder beside the program did not load.");
 
+    SelfTestDeadline::Step(L"creating the main window");
     const HWND mainWindow = CreateMainWindow();
     if (!mainWindow) return Fail(options, L"The main window could not be created.");
     ShowPage(mainWindow, options.page);
@@ -78,6 +80,7 @@ bool Run(const Options& options) {
 
     if (options.selfTest) {
         const bool passed = RunSelfTest(mainWindow, options.skinned);
+        SelfTestDeadline::Step(L"closing the main window");
         DestroyWindow(mainWindow);
         return passed;
     }
@@ -90,7 +93,10 @@ bool Run(const Options& options) {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const auto options = gallery::ParseOptions(__argc, __wargv);
+    std::optional<gallery::SelfTestDeadline> deadline;
+    if (options && options->selfTest) deadline.emplace();
     const bool succeeded = options ? gallery::Run(*options) : gallery::Fail({}, gallery::kUsage);
+    gallery::SelfTestDeadline::Step(L"shutting the engine down");
     UnstallQuilvo();  // Only once the skinned windows are gone.
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -16,6 +16,7 @@ constexpr Setting kTrackbars[] = {{IDC_VOLUME, 64}, {IDC_BRIGHTNESS, 35}, {IDC_B
 constexpr Setting kUpDowns[] = {{IDC_COPIES_SPIN, 3}, {IDC_MARGIN_SPIN, 12}};
 constexpr Setting kScrollBars[] = {{IDC_SCROLL_ACROSS, 20}, {IDC_SCROLL_UPRIGHT, 10}, {IDC_SCROLL_LOCKED, 0}};
 constexpr int kScrollPage = 30;
+constexpr int kPausedAt = 40;
 
 void ShowVolume(HWND page) {
     const LRESULT volume = SendDlgItemMessage(page, IDC_VOLUME, TBM_GETPOS, 0, 0);
@@ -34,6 +35,7 @@ void OnInitDialog(HWND page) {
         SetScrollInfo(GetDlgItem(page, id), SB_CTL, &info, FALSE);
     }
     EnableWindow(GetDlgItem(page, IDC_SCROLL_LOCKED), FALSE);  // Giving a scroll bar a range enables it.
+    SendDlgItemMessage(page, IDC_PAUSED, PBM_SETPOS, kPausedAt, 0);
     ShowVolume(page);
 }
 

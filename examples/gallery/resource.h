@@ -24,6 +24,7 @@
 #define IDC_CONTACTS 29006
 #define IDC_FOLDERS 29007
 #define IDC_PANEL 29008
+#define IDC_PAUSED 29009
 
 // Commands that have an image in skin.xml, and an icon of the same id for the toolbars.
 #define IDM_NEW 29101
@@ -81,6 +82,9 @@
 #define IDC_EXPIRY 340
 #define IDC_NOTES 341
 #define IDC_LETTER 342
+#define IDC_RESTORE 343
+#define IDC_MIRROR 344
+#define IDC_FIRST_DRAFT 345
 
 #define IDC_VOLUME 350
 #define IDC_BRIGHTNESS 351

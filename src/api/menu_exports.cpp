@@ -9,18 +9,6 @@
 
 using namespace quilvo;
 
-namespace {
-
-CSkinImage* LoadCommandImage(CRefString path) {
-    const ImageType type = ImageTypeOf(path.View());
-    if (type != ImageType::Png && type != ImageType::Ico) return nullptr;
-    CharUpperA(path.GetBuffer(path.GetLength()));
-    path.ReleaseBuffer();
-    return GetSkinResource().LoadImageByPath(path);
-}
-
-}  // namespace
-
 int WINAPI Quilvo_Menu_EnableSkin(int enable) {
     return EnableMenuSkin(enable != 0);
 }
@@ -39,7 +27,7 @@ int WINAPI Quilvo_Menu_SetItemImage(int commandId, const char* image, int isSkin
     const CRefString key = DecimalText(commandId);
     if (resource.GetMenuImage(key)) return 0;
 
-    CSkinImage* found = isSkinImage ? resource.GetImage(image) : LoadCommandImage(image);
+    CSkinImage* found = isSkinImage ? resource.GetImage(image) : resource.LoadPngOrIcoByPath(image);
     if (found) resource.AddMenuImage(key, *found);
     return found && isSkinImage;
 }

@@ -1,5 +1,7 @@
 #include "controls/skin_bar.h"
 
+#include <utility>
+
 #include "resources/skin_image.h"
 
 namespace quilvo {
@@ -34,15 +36,26 @@ LRESULT CSkinBar::OnMessage(const Message& message) {
 }
 
 // The update region is read before the control's own paint validates it. Without one there is nothing to repaint.
+// When the frame is invalid too, BeginPaint sends WM_NCPAINT first; painting the whole bar over both at once then
+// spares composing it twice.
 LRESULT CSkinBar::OnPaint(const Message& message) {
     const WindowDC screen{window_};
     const bool hasUpdate = ClipToUpdateRect(window_, screen, true);
+    const bool outerWaiting = std::exchange(frameWaiting_, false);
+    const bool outerInPaint = std::exchange(inPaint_, true);
     const LRESULT result = CallOldProc(message);
-    if (hasUpdate && IsVisible()) PaintOver(screen);
+    inPaint_ = outerInPaint;
+    const bool frameWaiting = std::exchange(frameWaiting_, outerWaiting);
+    if (frameWaiting) AddNonClientToClip(window_, screen);
+    if ((hasUpdate || frameWaiting) && IsVisible()) PaintOver(screen);
     return result;
 }
 
 LRESULT CSkinBar::OnNcPaint() {
+    if (inPaint_) {
+        frameWaiting_ = true;
+        return 0;
+    }
     const WindowDC screen{window_};
     ClipToNonClient(window_, screen);
     PaintOver(screen);

@@ -35,6 +35,8 @@ private:
 
     const Painting painting_;
     PaintRedirect redirect_;
+    bool inPaint_ = false;       // within the control's own WM_PAINT
+    bool frameWaiting_ = false;  // a WM_NCPAINT came meanwhile, and waits for the paint over the client area
 };
 
 }  // namespace quilvo

@@ -42,7 +42,7 @@ LPARAM CSkinHeaderCtrl::ClickParam(const Key& column) const {
 LRESULT CSkinHeaderCtrl::OnMessage(const Message& message) {
     switch (message.id) {
     case WM_PAINT: return OnPaint();
-    case WM_SETCURSOR: return OnSetCursor(message);
+    case WM_SETCURSOR: return OnSetCursor(message, model_.OnSetCursor());
     case WM_MOUSEMOVE: return OnMouseMove(message);
     case WM_MOUSELEAVE: return OnMouseLeave(message);
     case WM_LBUTTONDOWN: return OnLButtonDown(message);
@@ -69,10 +69,6 @@ LRESULT CSkinHeaderCtrl::OnLayout(const Message& message) {
         layout->prc->top = layout->pwpos->y + item_.itemHeight;
     }
     return result;
-}
-
-LRESULT CSkinHeaderCtrl::OnSetCursor(const Message& message) {
-    return model_.OnSetCursor() ? TRUE : CSkinWnd::OnSetCursor(message);
 }
 
 // The control takes the capture now and then, which may end the request for WM_MOUSELEAVE.

@@ -39,7 +39,6 @@ private:
     HWND ClickTarget() const override { return ::GetParent(GetParent()); }
 
     LRESULT OnMessage(const Message& message) override;
-    LRESULT OnSetCursor(const Message& message);
     LRESULT OnPaint();
     LRESULT OnLayout(const Message& message);
     LRESULT OnMouseMove(const Message& message);

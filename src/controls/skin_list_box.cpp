@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/nc_scroll.h"
 #include "engine/skin_engine.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
@@ -105,8 +104,8 @@ LPARAM CSkinListBox::ClickParam(const Key& row) const {
 LRESULT CSkinListBox::OnMessage(const Message& message) {
     switch (message.id) {
     case WM_CREATE: return OnCreate(message);
-    case WM_SETCURSOR: return OnSetCursor(message);
-    case WM_NCPAINT: return OnNcPaint(message);
+    case WM_SETCURSOR: return OnSetCursor(message, DrawsRows() && items_.OnSetCursor());
+    case WM_NCPAINT: return PaintSunkenBorder(message, borderColor_);
     default: return DrawsRows() ? OnDrawnMessage(message) : CSkinWnd::OnMessage(message);
     }
 }
@@ -150,18 +149,6 @@ LRESULT CSkinListBox::OnCreate(const Message& message) {
     if (GetSkinEngine().IsHookOn() && AttachNcScrollBars(true)) NotifyFrameChanged(window_);
     Redraw();
     return result;
-}
-
-// Only a sunken border is the skin's to paint.
-LRESULT CSkinListBox::OnNcPaint(const Message& message) {
-    if (!(ExStyle() & WS_EX_CLIENTEDGE)) return CallOldProc(message);
-    DrawNcBorder(window_, borderColor_);
-    return 0;
-}
-
-LRESULT CSkinListBox::OnSetCursor(const Message& message) {
-    if (DrawsRows() && items_.OnSetCursor()) return TRUE;
-    return CSkinWnd::OnSetCursor(message);
 }
 
 // The control paints the rows of an owner-drawn list through its parent, which hands them here, whenever a row

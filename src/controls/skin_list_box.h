@@ -61,8 +61,6 @@ private:
     // For messages on which the control may paint rows of its own.
     LRESULT CallOldProcMuted(const Message& message);
     LRESULT OnCreate(const Message& message);
-    LRESULT OnNcPaint(const Message& message);
-    LRESULT OnSetCursor(const Message& message);
     LRESULT OnPaint(const Message& message);
     LRESULT OnAddString(const Message& message);
     LRESULT OnDeleteString(const Message& message);

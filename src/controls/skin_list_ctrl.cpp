@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "engine/api_hooks.h"
-#include "engine/nc_scroll.h"
 #include "engine/skin_engine.h"
+#include "engine/skin_frame_base.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
 
@@ -28,10 +28,13 @@ SIZE IconSize(HIMAGELIST icons) {
 
 }  // namespace
 
+// An owner-drawn list view asks its parent to draw every row, and only a skinned frame hands them on to the skin.
+// Under any other parent the control keeps drawing its own rows, which would otherwise stay blank.
 void CSkinListCtrl::SetSkinItem(const ListViewSkinItem& item) {
     item_ = item;
+    drawsRows_ = item_.drawItem && SkinOf<CSkinFrameBase>(GetParent());
     CSkinWnd::SetSkinItem(item);
-    if (item_.drawItem) {
+    if (drawsRows_) {
         RealSetWindowLongA(window_, GWL_STYLE, Style() | kOwnerDrawn);
     } else {
         RestoreStyle();
@@ -98,8 +101,9 @@ LRESULT CSkinListCtrl::OnMessage(const Message& message) {
     switch (message.id) {
     case WM_CREATE:
     case WM_SKIN_REFRESH: return OnCreate(message);
-    case WM_NCPAINT: return OnNcPaint(message);
-    case WM_SETCURSOR: return OnSetCursor(message);
+    case WM_PAINT: return OnPaint(message);
+    case WM_NCPAINT: return PaintSunkenBorder(message, borderColor_);
+    case WM_SETCURSOR: return OnSetCursor(message, model_.OnSetCursor());
     case WM_NCDESTROY: destroying_ = true; return CSkinWnd::OnMessage(message);
     case LVM_INSERTITEMA:
     case LVM_INSERTITEMW: return OnInsertItem(message);
@@ -131,14 +135,15 @@ LRESULT CSkinListCtrl::OnCreate(const Message& message) {
     return result;
 }
 
-LRESULT CSkinListCtrl::OnSetCursor(const Message& message) {
-    return model_.OnSetCursor() ? TRUE : CSkinWnd::OnSetCursor(message);
-}
-
-LRESULT CSkinListCtrl::OnNcPaint(const Message& message) {
-    if (!(ExStyle() & WS_EX_CLIENTEDGE)) return CallOldProc(message);
-    DrawNcBorder(window_, borderColor_);
-    return 0;
+// A parent that has lost its frame skin since no longer hands the rows over, and they would stay blank.
+LRESULT CSkinListCtrl::OnPaint(const Message& message) {
+    if (DrawsRows() && !SkinOf<CSkinFrameBase>(GetParent())) {
+        drawsRows_ = false;
+        model_.OnMouseLeave();
+        hotItem_ = -1;
+        RestoreStyle();
+    }
+    return CallOldProc(message);
 }
 
 // A row added to an empty list view may be measured afresh, and only a resize makes the control ask again.

@@ -1,6 +1,7 @@
-// CSkinListCtrl is the skin of a list view in report view. Without "drawItem" it gives the control a border, scroll
-// bars and a font. With it the control becomes owner-drawn: the skin paints each row when the parent frame is asked
-// to, and each cell can carry owner-draw items, an icon and a progress bar of its own, kept under its row and column.
+// CSkinListCtrl is the skin of a list view in report view. Without "drawItem" it gives the control a border and scroll
+// bars. With it, under a skinned frame, the control becomes owner-drawn: the skin paints each row when the frame is
+// asked to, and each cell can carry owner-draw items, an icon and a progress bar of its own, kept under its row and
+// column.
 #pragma once
 
 #include <windows.h>
@@ -62,8 +63,7 @@ private:
     LRESULT OnMessage(const Message& message) override;
     LRESULT OnDrawnMessage(const Message& message);
     LRESULT OnCreate(const Message& message);
-    LRESULT OnNcPaint(const Message& message);
-    LRESULT OnSetCursor(const Message& message);
+    LRESULT OnPaint(const Message& message);
     LRESULT OnInsertItem(const Message& message);
     LRESULT OnDeleteItem(const Message& message);
     LRESULT OnMouseMove(const Message& message);
@@ -72,7 +72,7 @@ private:
     LRESULT OnLButtonDown(const Message& message);
     LRESULT OnLButtonUp(const Message& message);
 
-    bool DrawsRows() const { return item_.drawItem; }
+    bool DrawsRows() const { return drawsRows_; }
     // Takes back the styles that the skin added, and the control draws its rows again.
     void RestoreStyle() const;
     // What the control is told; at least 1, since it divides by it.
@@ -99,6 +99,7 @@ private:
     const CSkinImage* hotRowImage_ = nullptr;
     const CSkinImage* selectedRowImage_ = nullptr;
     int hotItem_ = -1;
+    bool drawsRows_ = false;  // "drawItem", under a parent that hands the rows over
     bool destroying_ = false;
     ListItemModel<Key> model_{*this, *this};
 };

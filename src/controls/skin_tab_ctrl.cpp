@@ -14,7 +14,6 @@ namespace quilvo {
 namespace {
 
 constexpr int kLabelInset = 2;
-constexpr int kIconGap = 4;
 constexpr int kMinPageHeight = 10;
 constexpr int kTextLength = 1024;
 // The selected tab stands out over its neighbours, and over the page's border where it meets the page.
@@ -39,13 +38,16 @@ void CSkinTabCtrl::SetSkinItem(const TabCtrlSkinItem& item) {
     buttonItem_ = button ? *button : ButtonSkinItem{};
 }
 
+// A redraw applies the record again, as an attachment does, which also gives back the skin's font.
 void CSkinTabCtrl::SetItemImage(int tab, const CSkinImage* image, bool redraw) {
     if (image) {
         tabImages_[tab] = image;
     } else {
         tabImages_.erase(tab);
     }
-    if (redraw) Redraw();
+    if (!redraw) return;
+    ApplySkin();
+    Redraw();
 }
 
 void CSkinTabCtrl::ApplySkin() {
@@ -164,12 +166,13 @@ CSkinTabCtrl::Side CSkinTabCtrl::SideOf(DWORD style) {
     return style & TCS_BOTTOM ? Side::Bottom : Side::Top;
 }
 
-// On the left the text runs upwards and on the right downwards, as the control turns it; the icon comes first.
-CSkinTabCtrl::LabelStyle CSkinTabCtrl::LabelStyleOf(Side side) {
+// On the left the text runs upwards and on the right downwards, as the control turns it, and the icon comes before
+// the text, also on the selected tab. Buttons that lie across have their icon above the text.
+CSkinTabCtrl::LabelStyle CSkinTabCtrl::LabelStyleOf(Side side, bool buttons) {
     switch (side) {
-    case Side::Left: return {IconPlacement::Below, TextMode::Upwards, ALIGN_TOP_CENTER, ALIGN_BOTTOM_CENTER};
-    case Side::Right: return {IconPlacement::Above, TextMode::Downwards, ALIGN_BOTTOM_CENTER, ALIGN_TOP_CENTER};
-    default: return {IconPlacement::Left, TextMode::Horizontal, ALIGN_MIDDLE_RIGHT, ALIGN_MIDDLE_LEFT};
+    case Side::Left: return {IconPlacement::Below, TextMode::Upwards};
+    case Side::Right: return {IconPlacement::Above, TextMode::Downwards};
+    default: return {buttons ? IconPlacement::Above : IconPlacement::Left, TextMode::Horizontal};
     }
 }
 
@@ -180,13 +183,13 @@ void CSkinTabCtrl::Draw(HDC dc, const Rect& client) const {
     const Side side = SideOf(style);
     HFONT font = font_ ? font_ : reinterpret_cast<HFONT>(Send(WM_GETFONT));
     if (!font) font = static_cast<HFONT>(GetCurrentObject(dc, OBJ_FONT));
-    const Font turned = TurnedFont(font, LabelStyleOf(side).mode);
+    const Font turned = TurnedFont(font, LabelStyleOf(side, false).mode);
     const Selected withFont{dc, turned ? turned.Get() : font};
     SetBkMode(dc, TRANSPARENT);
 
     const std::vector<Tab> tabs = VisibleTabs(client);
     if (style & TCS_BUTTONS) {
-        DrawButtons(dc, tabs, LabelStyleOf(side));
+        DrawButtons(dc, tabs, LabelStyleOf(side, true));
     } else {
         DrawTabs(dc, client, tabs, side);
     }
@@ -195,7 +198,7 @@ void CSkinTabCtrl::Draw(HDC dc, const Rect& client) const {
 // The page is what the tabs leave of the client area. The selected tab comes last, over the page's border.
 void CSkinTabCtrl::DrawTabs(HDC dc, const Rect& client, const std::vector<Tab>& tabs, Side side) const {
     const PerItemState<CSkinImage*>& images = ImagesOf(side);
-    const LabelStyle label = LabelStyleOf(side);
+    const LabelStyle label = LabelStyleOf(side, false);
     const int current = static_cast<int>(Send(TCM_GETCURSEL));
     const Tab* chosen = nullptr;
     Rect page = client;
@@ -256,13 +259,10 @@ void CSkinTabCtrl::DrawLabel(HDC dc, int tab, const Rect& rect, LabelStyle style
     } else if (label.empty()) {
         icon.Draw(dc, GetAlignedRect(box, icon.size, ALIGN_CENTER).TopLeft());
     } else {
-        // The icon's share has room for the gap, on the side of the text.
-        const bool across = style.placement == IconPlacement::Left;
-        const SIZE room{icon.size.cx + (across ? kIconGap : 0), icon.size.cy + (across ? 0 : kIconGap)};
+        // The icon is centred in its share of the tab, and the text starts where that share ends.
         const IconAndText parts =
-            LayoutIconAndText(dc, box, room, label, style.iconCode, style.textCode, style.placement, style.mode);
-        const bool belowText = style.placement == IconPlacement::Below;
-        icon.Draw(dc, {parts.icon.left, belowText ? parts.icon.bottom - icon.size.cy : parts.icon.top});
+            LayoutIconAndText(dc, box, icon.size, label, ALIGN_CENTER, ALIGN_MIDDLE_LEFT, style.placement, style.mode);
+        icon.Draw(dc, parts.icon.TopLeft());
         DrawAlignedText(dc, parts.text, label, ALIGN_CENTER, style.mode);
     }
 }

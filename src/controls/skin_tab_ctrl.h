@@ -37,12 +37,10 @@ private:
         Rect rect;
     };
 
-    // How a tab lays out its icon and text, which sit together in its middle.
+    // How a tab lays out its icon and text.
     struct LabelStyle {
         IconPlacement placement;
         TextMode mode;
-        AlignCode iconCode;
-        AlignCode textCode;
     };
 
     // What stands before a tab's text: the image that the application gave the tab, or an icon of the image list.
@@ -73,7 +71,7 @@ private:
     // Those that the control has not scrolled out to the left.
     std::vector<Tab> VisibleTabs(const Rect& client) const;
     static Side SideOf(DWORD style);
-    static LabelStyle LabelStyleOf(Side side);
+    static LabelStyle LabelStyleOf(Side side, bool buttons);
 
     void Draw(HDC dc, const Rect& client) const;
     void DrawTabs(HDC dc, const Rect& client, const std::vector<Tab>& tabs, Side side) const;

@@ -178,14 +178,14 @@ LRESULT CSkinToolBar::OnLButtonUp(const Message& message) {
 }
 
 int CSkinToolBar::HitTestButton(POINT point) const {
-    const auto hit = static_cast<int>(Send(TB_HITTEST, 0, ToParam(&point)));
+    const auto hit = static_cast<int>(AskControl(TB_HITTEST, 0, ToParam(&point)));
     return hit >= 0 ? hit : -1;
 }
 
 CSkinToolBar::ImageLists CSkinToolBar::GetImageLists() const {
-    const auto normal = reinterpret_cast<HIMAGELIST>(Send(TB_GETIMAGELIST));
-    const auto disabled = reinterpret_cast<HIMAGELIST>(Send(TB_GETDISABLEDIMAGELIST));
-    const auto hot = reinterpret_cast<HIMAGELIST>(Send(TB_GETHOTIMAGELIST));
+    const auto normal = reinterpret_cast<HIMAGELIST>(AskControl(TB_GETIMAGELIST));
+    const auto disabled = reinterpret_cast<HIMAGELIST>(AskControl(TB_GETDISABLEDIMAGELIST));
+    const auto hot = reinterpret_cast<HIMAGELIST>(AskControl(TB_GETHOTIMAGELIST));
     return {normal, disabled ? disabled : normal, hot ? hot : normal};
 }
 
@@ -195,12 +195,12 @@ std::wstring CSkinToolBar::GetButtonText(const TBBUTTON& button, DWORD exStyle) 
     if ((exStyle & TBSTYLE_EX_MIXEDBUTTONS) && !(button.fsStyle & BTNS_SHOWTEXT)) return {};
     if (button.iString >= 0 && button.iString < 0x10000) {
         wchar_t pooled[kPoolBuffer]{};
-        if (Send(TB_GETSTRINGW, MAKEWPARAM(kPoolBuffer, button.iString), ToParam(pooled)) > 0) return pooled;
+        if (AskControl(TB_GETSTRINGW, MAKEWPARAM(kPoolBuffer, button.iString), ToParam(pooled)) > 0) return pooled;
     }
-    const auto length = static_cast<int>(Send(TB_GETBUTTONTEXTW, button.idCommand));
+    const auto length = static_cast<int>(AskControl(TB_GETBUTTONTEXTW, button.idCommand));
     if (length <= 0) return {};
     std::wstring text(length, L'\0');
-    const auto copied = static_cast<int>(Send(TB_GETBUTTONTEXTW, button.idCommand, ToParam(text.data())));
+    const auto copied = static_cast<int>(AskControl(TB_GETBUTTONTEXTW, button.idCommand, ToParam(text.data())));
     text.resize(std::clamp(copied, 0, length));
     return text;
 }
@@ -216,20 +216,20 @@ void CSkinToolBar::PaintOver(HDC dc) {
     const Rect client = ClientToWindow(window_, GetClientRect());
     vertical_ = client.Height() >= client.Width();
     const BitmapDC buffer{dc, bounds.Size(), true};
-    const BarState bar{Style(), static_cast<DWORD>(Send(TB_GETEXTENDEDSTYLE)), GetImageLists(),
+    const BarState bar{Style(), static_cast<DWORD>(AskControl(TB_GETEXTENDEDSTYLE)), GetImageLists(),
                        HitTestButton(CursorPosIn(window_))};
     hotButton_ = bar.hotButton;
     DrawBackground(buffer, bounds, client);
     buffer.SetBkMode(TRANSPARENT);
-    const Selected withFont{buffer, reinterpret_cast<HFONT>(Send(WM_GETFONT))};
+    const Selected withFont{buffer, reinterpret_cast<HFONT>(AskControl(WM_GETFONT))};
 
     Rect previous;
-    const auto count = static_cast<int>(Send(TB_BUTTONCOUNT));
+    const auto count = static_cast<int>(AskControl(TB_BUTTONCOUNT));
     for (int index = 0; index < count; ++index) {
         TBBUTTON button{};
         Rect item;
-        if (!Send(TB_GETBUTTON, index, ToParam(&button)) || (button.fsState & TBSTATE_HIDDEN)) continue;
-        if (!Send(TB_GETITEMRECT, index, ToParam(&item))) continue;
+        if (!AskControl(TB_GETBUTTON, index, ToParam(&button)) || (button.fsState & TBSTATE_HIDDEN)) continue;
+        if (!AskControl(TB_GETITEMRECT, index, ToParam(&item))) continue;
         item = item.Offset(client.left, client.top);
         if (button.fsStyle & BTNS_SEP) {
             // Down a vertical bar a separator lies across, between the buttons above and below it.

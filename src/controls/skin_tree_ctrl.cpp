@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "engine/nc_scroll.h"
 #include "engine/paint_dc.h"
 #include "engine/skin_engine.h"
 #include "resources/skin_image.h"
@@ -75,8 +74,8 @@ LRESULT CSkinTreeCtrl::OnMessage(const Message& message) {
     switch (message.id) {
     case WM_CREATE:
     case WM_SKIN_REFRESH: return OnCreate(message);
-    case WM_NCPAINT: return OnNcPaint(message);
-    case WM_SETCURSOR: return OnSetCursor(message);
+    case WM_NCPAINT: return PaintSunkenBorder(message, borderColor_);
+    case WM_SETCURSOR: return OnSetCursor(message, model_.OnSetCursor());
     case TVM_DELETEITEM: return OnDeleteItem(message);
     case TVM_EXPAND: return OnExpand(message);
     default: return DrawsItems() ? OnDrawnMessage(message) : CSkinWnd::OnMessage(message);
@@ -107,16 +106,6 @@ LRESULT CSkinTreeCtrl::OnCreate(const Message& message) {
     const LRESULT result = CallOldProc(message);
     if (IsAttached() && result != -1) OnReady();
     return result;
-}
-
-LRESULT CSkinTreeCtrl::OnNcPaint(const Message& message) {
-    if (!(ExStyle() & WS_EX_CLIENTEDGE)) return CallOldProc(message);
-    DrawNcBorder(window_, borderColor_);
-    return 0;
-}
-
-LRESULT CSkinTreeCtrl::OnSetCursor(const Message& message) {
-    return model_.OnSetCursor() ? TRUE : CSkinWnd::OnSetCursor(message);
 }
 
 // The control tells only its parent which items go, so the skin learns it from the request itself. Null and TVI_ROOT

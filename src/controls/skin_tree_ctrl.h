@@ -50,8 +50,6 @@ private:
     LRESULT OnMessage(const Message& message) override;
     LRESULT OnDrawnMessage(const Message& message);
     LRESULT OnCreate(const Message& message);
-    LRESULT OnNcPaint(const Message& message);
-    LRESULT OnSetCursor(const Message& message);
     LRESULT OnDeleteItem(const Message& message);
     LRESULT OnExpand(const Message& message);
     LRESULT OnPaint();

@@ -104,6 +104,15 @@ void ClipToNonClient(HWND window, HDC dc) {
     ClipToRing(dc, WindowRectOf(window).AtOrigin(), ClientToWindow(window, ClientRectOf(window)));
 }
 
+void AddNonClientToClip(HWND window, HDC dc) {
+    const Region clip = CreateRegion({});
+    if (GetClipRgn(dc, clip) != 1) return ClipToNonClient(window, dc);
+    const Region ring = CreateRegion(WindowRectOf(window).AtOrigin());
+    Subtract(ring, ClientToWindow(window, ClientRectOf(window)));
+    CombineRgn(clip, clip, ring, RGN_OR);
+    SelectClipRgn(dc, clip);
+}
+
 bool ClipToUpdateRect(HWND window, HDC dc, bool withoutChildren) {
     Rect update;
     if (!GetUpdateRect(window, &update, FALSE)) return false;

@@ -55,8 +55,10 @@ void ClipToRect(HDC dc, const Rect& rect);
 // From a window's client coordinates to its window coordinates.
 Rect ClientToWindow(HWND window, const Rect& rect);
 
-// These two take a DC of the whole window. Without an update rectangle the DC is left alone and the result is false.
+// These three take a DC of the whole window. Without an update rectangle the DC is left alone and the result is false.
 void ClipToNonClient(HWND window, HDC dc);
 bool ClipToUpdateRect(HWND window, HDC dc, bool withoutChildren);
+// Widens the DC's clip region by the non-client area; a DC without one is clipped to that area alone.
+void AddNonClientToClip(HWND window, HDC dc);
 
 }  // namespace quilvo

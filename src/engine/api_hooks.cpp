@@ -9,9 +9,9 @@
 namespace quilvo {
 
 // The stubs have a section to themselves, so that no other data becomes executable with them.
-#define QUILVO_CALL_THROUGH(function)                                            \
-    [[gnu::section(".stubs")]] CallThrough<decltype(&function)> Real##function { \
-        function                                                                 \
+#define QUILVO_CALL_THROUGH(function)                                              \
+    [[gnu::section(".stubs")]] CallThrough<decltype(&(function))> Real##function { \
+        function                                                                   \
     }
 QUILVO_CALL_THROUGH(GetWindowLongA);
 QUILVO_CALL_THROUGH(SetWindowLongA);

@@ -114,7 +114,7 @@ private:
             case kAddressSizePrefix: addressSize_ = 2; break;
             case kTwoByte: return static_cast<Form>(kTwoByteForms[Next()]);
             default:
-                read_.endsCode = kEndingOpcodes.find(static_cast<char>(opcode)) != kEndingOpcodes.npos;
+                read_.endsCode = kEndingOpcodes.find(static_cast<char>(opcode)) != std::string_view::npos;
                 return form;
             }
         }

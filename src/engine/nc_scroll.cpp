@@ -60,13 +60,17 @@ RecordPointer Link(HWND window) {
     return record;
 }
 
-void Unlink(HWND window, Subclass& link) {
+// The list holds the record, so the property that points to it goes first. A window can be given its bars again while
+// they are being taken away, by a frame that is told of the change.
+void Unlink(HWND window, NcScrollRecord& record) {
+    Subclass& link = record.Chain();
     const auto skin = CSkinWnd::FromWindow(window);
     if (link.IsInFront()) {
         link.Remove();
     } else if (!skin || !link.RemoveBehind(skin->Chain())) {
         return;
     }
+    if (GetLocalProp(window, kRecordProp) == &record) RemovePropA(window, kRecordProp);
     linkedRecords.Get().RemoveKey(window);
 }
 
@@ -82,7 +86,7 @@ bool NcScrollInstall(HWND window, HBITMAP bitmap) {
     RecordPointer record = FindLinked(window);
     if (!record) record = Link(window);
     if (!SetPropA(window, kRecordProp, record.get())) {
-        Unlink(window, record->Chain());
+        Unlink(window, *record);
         return false;
     }
     record->Start(bitmap);
@@ -100,7 +104,7 @@ bool NcScrollRemove(HWND window) {
     const RecordPointer record = GetNcScrollRecord(window);
     if (!record) return false;
     RemovePropA(window, kRecordProp);
-    Unlink(window, record->Chain());
+    Unlink(window, *record);
     record->Stop(true);
     NotifyFrameChanged(window);
     return true;
@@ -116,7 +120,7 @@ void NcScrollRemoveAll() {
     for (const HWND window : windows) {
         if (!IsWindow(window)) Forget(window);  // the application took it out of the chain, so it never heard
         NcScrollRemove(window);
-        if (const RecordPointer record = FindLinked(window)) Unlink(window, record->Chain());
+        if (const RecordPointer record = FindLinked(window)) Unlink(window, *record);
     }
     if (!linkedRecords.Get().IsEmpty()) KeepLibraryLoaded();
 }

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include "core/handles.h"
-#include "core/rect.h"
 #include "engine/api_hooks.h"
 
 namespace quilvo {
@@ -16,7 +15,6 @@ public:
     ~PaintDC() { RealEndPaint(window_, &paint_); }
 
     operator HDC() const { return dc_; }
-    Rect Area() const { return paint_.rcPaint; }
 
 private:
     HWND window_;

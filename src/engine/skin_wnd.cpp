@@ -89,11 +89,17 @@ LRESULT CSkinWnd::Send(UINT id, WPARAM wParam, LPARAM lParam) const {
     return SendMessageW(window_, id, wParam, lParam);
 }
 
-LRESULT CSkinWnd::OnSetCursor(const Message& message) {
-    if (ItemsOnSetCursor()) return TRUE;
+LRESULT CSkinWnd::OnSetCursor(const Message& message, bool taken) {
+    if (taken || ItemsOnSetCursor()) return TRUE;
     if (!cursor_) return CallOldProc(message);
     SetCursor(cursor_);
     return TRUE;
+}
+
+LRESULT CSkinWnd::PaintSunkenBorder(const Message& message, COLORREF color) const {
+    if (!(ExStyle() & WS_EX_CLIENTEDGE)) return CallOldProc(message);
+    DrawNcBorder(window_, color);
+    return 0;
 }
 
 void CSkinWnd::SendRefreshOnce() {

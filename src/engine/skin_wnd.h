@@ -102,7 +102,16 @@ protected:
     // For messages on which the control would paint its own look straight to the screen.
     LRESULT CallOldProcNoRedraw(const Message& message) const;
     LRESULT Send(UINT id, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    LRESULT OnSetCursor(const Message& message);
+    // Asks the control behind the skin directly, for a message that no skin handles. Sending it would find the skin
+    // object first, which costs a property look-up per question in the middle of a paint.
+    LRESULT AskControl(UINT id, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return CallOldProc({id, wParam, lParam});
+    }
+    // The owner-draw items under the pointer choose the cursor, then the skin's own cursor, and without one the
+    // control. `taken` says that a draw item the skin keeps elsewhere, such as a list item's, has set it already.
+    LRESULT OnSetCursor(const Message& message, bool taken = false);
+    // For WM_NCPAINT: a sunken border is the skin's to paint, in that colour, and any other the control's.
+    LRESULT PaintSunkenBorder(const Message& message, COLORREF color) const;
     // Sends WM_SKIN_REFRESH to the window, the first time only.
     void SendRefreshOnce();
 

@@ -37,7 +37,7 @@ void Subclass::InstallBehind(Subclass& front, WNDPROC procedure) {
     previous_ = front.ExchangePrevious(procedure_, unicode_);
 }
 
-bool Subclass::RemoveBehind(Subclass& front) {
+bool Subclass::RemoveBehind(Subclass& front) const {
     if (front.Previous(unicode_) != procedure_) return false;
     front.ExchangePrevious(previous_, unicode_);
     return true;

@@ -21,7 +21,7 @@ public:
     bool IsInFront() const;
     // The same, directly behind another link. Removing fails when something else has come between the two.
     void InstallBehind(Subclass& front, WNDPROC procedure);
-    bool RemoveBehind(Subclass& front);
+    bool RemoveBehind(Subclass& front) const;
 
     // Passes a message on down the chain.
     LRESULT CallPrevious(const Message& message) const;

@@ -11,9 +11,10 @@ namespace quilvo {
 // Children are placed inside the group's rectangle. Names are case-sensitive, and the first child that fits wins.
 class UIItemGroup : public CUIItem {
 public:
-    // A child of that name and class, or null.
+    // A child of that name and class, or null. The group's children are its own, so only a group that may change
+    // hands one out.
     template <class Item = CUIItem>
-    Item* Find(const CRefString& name) const {
+    Item* Find(const CRefString& name) {
         for (const auto& child : children_) {
             if (child->Name() != name) continue;
             if (auto* item = dynamic_cast<Item*>(child.get())) return item;

@@ -72,6 +72,7 @@ void MenuItem::DrawByApplication(HWND owner, HDC target, const Rect& rect) const
 std::vector<MenuItem> ItemsOf(HMENU menu) {
     std::vector<MenuItem> items;
     const int count = menu && IsMenu(menu) ? GetMenuItemCount(menu) : 0;
+    items.reserve(std::max(count, 0));
     for (int position = 0; position < count; ++position) items.emplace_back(menu, position);
     return items;
 }

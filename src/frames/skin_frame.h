@@ -20,7 +20,7 @@ inline constexpr UINT WM_POPUPSYSTEMMENU = 0x0313;
 enum CaptionKind { CAPTION_NONE, CAPTION_NORMAL, CAPTION_TOOL, CAPTION_BORDER };
 
 // Non-client rectangles are in window coordinates: (0, 0) is the window's top-left corner.
-class CSkinFrame : public CSkinFrameBase {
+class CSkinFrame final : public CSkinFrameBase {
 public:
     explicit CSkinFrame(HWND window);
 

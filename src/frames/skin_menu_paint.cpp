@@ -140,7 +140,7 @@ void CSkinMenu::DrawItemText(HDC dc, const Rect& rect, const MenuItem& item) con
     const Rect area = rect.Deflated({.left = item_.grid.left + kTextGap});
 
     DrawTextIn(dc, text.substr(0, tab), area, kLine);
-    if (tab == text.npos) return;
+    if (tab == std::wstring_view::npos) return;
     DrawTextIn(dc, text.substr(tab + 1), area.Deflated({.right = kAcceleratorInset}), kLine | DT_RIGHT);
 }
 

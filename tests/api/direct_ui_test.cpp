@@ -14,14 +14,10 @@ std::string Color(const char* attribute, COLORREF color) {
     return " "s + attribute + "='" + ColorText(color) + "' ";
 }
 
-std::string Box(COLORREF color, const std::string& attributes) {
-    return "<rectangle" + Color("fillColor", color) + Color("borderColor", color) + attributes + "/>";
-}
-
 // Red, then green under the mouse and blue when pressed, in the square from (0, 10) to (40, 50).
 std::string Hotspot() {
-    return "<eventitem id='hot' top='10' width='40' height='40' cursor='cross'>" + Box(kRed, "state='normal'") +
-           Box(kGreen, "state='over'") + Box(kBlue, "state='down'") + "</eventitem>";
+    return "<eventitem id='hot' top='10' width='40' height='40' cursor='cross'>" + FlatBox(kRed, "state='normal'") +
+           FlatBox(kGreen, "state='over'") + FlatBox(kBlue, "state='down'") + "</eventitem>";
 }
 constexpr POINT kOnHotspot{20, 30};
 constexpr POINT kBesideHotspot{100, 30};
@@ -87,11 +83,12 @@ TEST_CASE("each kind of item is drawn where its layout puts it") {
         std::string item;
         Rect red;
     } cases[] = {
-        {Box(kRed, ""), {0, 0, 200, 100}},
-        {Box(kRed, "left='-30' width='20' top='5' bottom='-5'"), {170, 5, 190, 95}},
-        {Box(kRed, "visible='false'"), {}},
-        {Box(kRed, "state='over'"), {}},
-        {"<drawitem left='50' top='50' width='20' height='20'>" + Box(kRed, "left='-5' state='over'") + "</drawitem>",
+        {FlatBox(kRed, ""), {0, 0, 200, 100}},
+        {FlatBox(kRed, "left='-30' width='20' top='5' bottom='-5'"), {170, 5, 190, 95}},
+        {FlatBox(kRed, "visible='false'"), {}},
+        {FlatBox(kRed, "state='over'"), {}},
+        {"<drawitem left='50' top='50' width='20' height='20'>" + FlatBox(kRed, "left='-5' state='over'") +
+             "</drawitem>",
          {65, 50, 70, 70}},
         {"<line left='5' top='10' bottom='10'" + Color("color", kRed) + "/>", {5, 10, 200, 11}},
         {"<rectangle drawStyle='vert' width='9' height='2'" + Color("gradientBeginColor", kRed) + "/>", {0, 0, 9, 1}},

@@ -194,3 +194,25 @@ TEST_CASE_FIXTURE(ButtonSkin, "with no shift the colour exports change nothing")
     CHECK(GetPixel(BitmapView{bitmap}, 1, 1) == kOrange);
     CHECK(Quilvo_SetBitmapHSB(nullptr, kKey) == 0);
 }
+
+// Each attachment again copies the record into the objects that the window and its children have already.
+TEST_CASE_FIXTURE(ButtonSkin, "skinning a skinned window and its children again, over and over, holds no more memory") {
+    skin.Load();
+    TestWindow host;
+    host.AddChild("Button", 0, kPlace, 7);
+    host.AddChild("ListBox", WS_BORDER, kPlace.Offset(0, 50), 8);
+    const auto skinAgain = [&](int times) {
+        for (int round = 0; round < times; ++round) {
+            CHECK(Quilvo_Init(host, 1) == 1);
+            PumpMessages();
+        }
+        // The window's own record of its messages is the test's, not the library's.
+        host.ForgetMessages();
+        return HeapInUse();
+    };
+    const size_t settled = skinAgain(5);
+    constexpr int kRounds = 200;
+    const size_t after = skinAgain(kRounds);
+    const double perRound = (static_cast<double>(after) - static_cast<double>(settled)) / kRounds;
+    CHECK_MESSAGE(after == settled, perRound << " bytes per Quilvo_Init");
+}

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "api/all_controls.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
 
@@ -8,7 +11,7 @@ namespace {
 
 // The program is linked with the DLL, so only a copy under another name can really be unloaded.
 struct LoadedCopy {
-    explicit LoadedCopy(const std::string& copyName) : name(copyName) {
+    explicit LoadedCopy(std::string copyName) : name(std::move(copyName)) {
         const std::string path = folder.Path() + "\\" + name;
         char original[MAX_PATH];
         GetModuleFileNameA(GetModuleHandleA("Quilvo.dll"), original, MAX_PATH);
@@ -20,6 +23,13 @@ struct LoadedCopy {
     template <class Function>
     Function Export(const char* exported) const {
         return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, exported)));
+    }
+
+    // Loads the sample skin and skins the window and its children, popup menus too, as the copy.
+    void Skin(HWND window) const {
+        REQUIRE(Export<decltype(&Quilvo_LoadSkinResourceFromFolder)>("Quilvo_LoadSkinResourceFromFolder")("skin") == 1);
+        REQUIRE(Export<decltype(&Quilvo_Menu_EnableSkin)>("Quilvo_Menu_EnableSkin")(1) == 1);
+        REQUIRE(Export<decltype(&Quilvo_Init)>("Quilvo_Init")(window, 1) == 1);
     }
 
     bool SkinScrollBars(HWND window, HBITMAP sheet) const {
@@ -61,4 +71,45 @@ TEST_CASE("windows and user32 outlive the DLL, which stays only while a later pa
     CHECK_FALSE(first.Unload());
     CHECK(second.Unload());
     CHECK(stillScrolls(20));
+}
+
+TEST_CASE("loading, skinning, shutting down and unloading, round after round, leaks nothing") {
+    constexpr int kRounds = 20;
+    const int systemCost = SystemGdiCostPerRound();
+    const auto round = [] {
+        {
+            const LoadedCopy copy{"round.dll"};
+            const AllControls window{Skinning::None};
+            copy.Skin(window);
+            REQUIRE(IsSkinned(window));
+            window.Paint();
+            window.Hover();
+            CHECK(window.Use());
+            DestroyWindow(window);
+            CHECK(copy.Unload());
+        }
+        return TakeFootprint();
+    };
+    const Footprint first = round();
+    Footprint last = first;
+    for (int count = 2; count <= kRounds; ++count) last = round();
+    MESSAGE("after the first round " << first.gdiObjects << " GDI objects and " << first.heapBytes
+                                     << " bytes, after the last " << last.gdiObjects << " and " << last.heapBytes);
+    CHECK(last.gdiObjects - first.gdiObjects == systemCost * (kRounds - 1));
+    CHECK(last.heapBytes == first.heapBytes);
+}
+
+// The engine gives a window that is still alive its own procedure back, and a frame that is told of that puts its
+// scroll bars back while they are being taken away.
+TEST_CASE("shutting down under skinned windows leaves them working") {
+    const SampleSkin skin;
+    const AllControls window{Skinning::ByInit};
+    window.Paint();
+    UnstallQuilvo();
+    CHECK_FALSE(IsSkinned(window));
+    for (const HWND child : window.Children()) CHECK_FALSE(IsSkinned(child));
+    window.Resize(300, 200);
+    window.Resize(800, 600);
+    window.Paint();
+    window.Hover();
 }

@@ -35,14 +35,9 @@ std::string Colors(COLORREF odd, COLORREF even) {
 
 const std::string kDrawn = "drawItem='true'" + Colors(kOddRow, kEvenRow);
 
-std::string Box(COLORREF color, const std::string& attributes) {
-    return "<rectangle fillColor='" + ColorText(color) + "' borderColor='" + ColorText(color) + "' " + attributes +
-           "/>";
-}
-
 // A contact: a call button of 16 by 16 near the row's right end, which turns purple under the mouse.
 const std::string kContact = "<drawitem id='contact'><eventitem id='call' left='-24' width='16' top='2' height='16'>" +
-                             Box(kCallButton, "state='normal'") + Box(kHotCallButton, "state='over'") +
+                             FlatBox(kCallButton, "state='normal'") + FlatBox(kHotCallButton, "state='over'") +
                              "</eventitem></drawitem>";
 constexpr POINT kOnCallButton{184, 10};
 
@@ -270,11 +265,7 @@ TEST_CASE("an item bar and an icon sit in their row") {
     REQUIRE(Quilvo_ListBox_SetItemProgressPos(box.list, 0, 50, 1) == 1);
     CHECK(WaitUntil([&] { return Picture::OfClient(box.list).BoundsOf(kBarDone) == Rect{100, 6, 145, 14}; }));
 
-    const HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
-    // A bitmap's pixels are stored blue first.
-    const DWORD purple = RGB(GetBValue(kPurple), GetGValue(kPurple), GetRValue(kPurple));
-    Bitmap icon{CreateBitmap(16, 16, 1, 32, std::vector<DWORD>(256, purple).data())};
-    ImageList_Add(icons, icon, nullptr);
+    const HIMAGELIST icons = FlatIcons(kPurple);
     CHECK(Quilvo_ListBox_SetImageList(box.list, icons) == 1);
     REQUIRE(Quilvo_ListBox_SetImageListIndex(box.list, 1, 0, 1) == 1);
     CHECK(WaitUntil([&] { return Picture::OfClient(box.list).BoundsOf(kPurple) == Rect{2, 22, 18, 38}; }));

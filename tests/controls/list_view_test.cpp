@@ -39,16 +39,11 @@ struct Column {
 
 constexpr Column kColumns[] = {{"Name", 120}, {"Size", 80, LVCFMT_CENTER}, {"Done", 100, LVCFMT_RIGHT}};
 
-std::string Box(COLORREF color, const std::string& attributes) {
-    return "<rectangle fillColor='" + ColorText(color) + "' borderColor='" + ColorText(color) + "' " + attributes +
-           "/>";
-}
-
 // A button of 20 by 16 at the left of its cell or column, which is green under the mouse and blue when pressed.
 std::string Button(const char* drawItem) {
     return "<drawitem id='" + std::string{drawItem} + "'><eventitem id='go' left='4' top='2' width='20' height='16'>" +
-           Box(kButton, "state='normal'") + Box(kHotButton, "state='over'") + Box(kPressedButton, "state='down'") +
-           "</eventitem></drawitem>";
+           FlatBox(kButton, "state='normal'") + FlatBox(kHotButton, "state='over'") +
+           FlatBox(kPressedButton, "state='down'") + "</eventitem></drawitem>";
 }
 constexpr POINT kOnButton{14, 10};
 
@@ -409,6 +404,40 @@ TEST_CASE("a list view is skinned by the hook too") {
     CHECK(ClientPixel(view.header, view.Heading(0).left + 4, 3) == kHeading);
 }
 
+// Its rows would be drawn by its parent, which does not hand them to the skin.
+TEST_CASE("under a parent that is no skinned frame, a list view with drawItem goes on drawing its rows") {
+    TestSkin skin;
+    skin.PlainFrame()
+        .Control("listview", "listview",
+                 "drawItem='true' itemHeight='24' itemBackgroundColor1='" + ColorText(kOddRow) +
+                     "' itemBackgroundColor2='" + ColorText(kEvenRow) + "'",
+                 Button("cell"))
+        .Control("header", "header", "")
+        .Load();
+    const TestWindow host;
+    REQUIRE(Quilvo_EnableHookSkin(1));
+    const HWND list = host.AddChild(WC_LISTVIEWA, LVS_REPORT, kPlace, kListId);
+    LVCOLUMNA heading{};
+    heading.mask = LVCF_TEXT | LVCF_WIDTH;
+    heading.pszText = const_cast<char*>("Name");
+    heading.cx = 200;
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, ToParam(&heading));
+    LVITEMA row{};
+    row.mask = LVIF_TEXT;
+    row.pszText = const_cast<char*>("Wide row text WWWW");
+    SendMessageA(list, LVM_INSERTITEMA, 0, ToParam(&row));
+    PumpMessages();
+
+    REQUIRE(IsSkinned(list));
+    CHECK((GetWindowLongA(list, GWL_STYLE) & LVS_OWNERDRAWFIXED) == 0);
+    Rect label{LVIR_LABEL, 0, 0, 0};
+    REQUIRE(SendMessageA(list, LVM_GETSUBITEMRECT, 0, ToParam(&label)));
+    CHECK(WaitUntil([&] { return Picture::OfClient(list).Count(GetSysColor(COLOR_WINDOWTEXT)) > 10; }));
+    CHECK(ClientPixel(list, label.right - 2, label.top + 1) != kEvenRow);
+    // Nothing would show what they decorate.
+    CHECK(Quilvo_ListCtrl_SetImageList(list, nullptr) == 0);
+}
+
 TEST_CASE("a list view that draws its own rows, and a header outside a list view, are left alone") {
     TestSkin skin;
     skin.PlainFrame().Control("listview", "listview", "drawItem='true'").Control("header", "header", "").Load();
@@ -427,6 +456,14 @@ TEST_CASE_FIXTURE(ListView, "a list view whose skin is taken off draws its own r
     CHECK((GetWindowLongA(list, GWL_STYLE) & (LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS)) == 0);
     CHECK(WaitUntil([&] { return RowColor(0) != kEvenRow && RowColor(1) != kOddRow; }));
     CHECK(Part(Cell(1, 1)).Count(kButton) == 0);
+}
+
+TEST_CASE_FIXTURE(ListView, "a list view whose frame loses its skin draws its own rows again") {
+    REQUIRE(Quilvo_UnsubclassWindow(host) == 1);
+    InvalidateRect(list, nullptr, TRUE);
+    CHECK(WaitUntil([&] { return RowColor(0) != kEvenRow && RowColor(1) != kOddRow; }));
+    CHECK((GetWindowLongA(list, GWL_STYLE) & LVS_OWNERDRAWFIXED) == 0);
+    CHECK(Part(Cell(1, 0)).Count(GetSysColor(COLOR_WINDOWTEXT)) > 10);
 }
 
 TEST_CASE_FIXTURE(ListView, "a cell's icon stands at its left, and a centred text that would cover it moves right") {

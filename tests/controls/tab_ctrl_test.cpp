@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <vector>
 
 #include "support/testing.h"
@@ -117,24 +118,6 @@ Rect ItemRect(HWND tabs, int index) {
 Rect Around(const Rect& one, const Rect& other) {
     return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
             std::max(one.bottom, other.bottom)};
-}
-
-// An image list of one icon in a flat colour.
-HIMAGELIST FlatIcons(COLORREF color) {
-    const HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR24, 1, 1);
-    const HDC screen = GetDC(nullptr);
-    const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    SetBkColor(dc, color);
-    const Rect all{0, 0, 16, 16};
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
-    SelectObject(dc, old);
-    ImageList_Add(icons, bitmap, nullptr);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return icons;
 }
 
 // A point that neither the label nor the larger selected second tab covers.
@@ -343,6 +326,51 @@ TEST_CASE_FIXTURE(Tabs, "a tab's own image shows where its icon would be") {
     ImageList_Destroy(icons);
 }
 
+// Where a colour is inside one area of a picture.
+Rect InkIn(const Picture& picture, COLORREF color, const Rect& area) {
+    Rect ink;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (picture.At(x, y) != color) continue;
+            ink = ink.IsEmpty() ? Rect{x, y, x + 1, y + 1} : Around(ink, {x, y, x + 1, y + 1});
+        }
+    }
+    return ink;
+}
+
+TEST_CASE_FIXTURE(Tabs, "an icon is centred in its share of the tab, before the text, and stays there when selected") {
+    const HIMAGELIST icons = FlatIcons(kIcon);
+    for (const bool upright : {false, true}) {
+        CAPTURE(upright);
+        const HWND tabs = Add(upright ? TCS_VERTICAL | TCS_MULTILINE : 0, {"Wide one", "Wide two"});
+        SendMessageA(tabs, TCM_SETIMAGELIST, 0, ToParam(icons));
+        for (int index = 0; index < 2; ++index) {
+            TCITEMA withIcon{};
+            withIcon.mask = TCIF_IMAGE;
+            SendMessageA(tabs, TCM_SETITEMA, index, ToParam(&withIcon));
+        }
+        const Picture picture = Picture::OfClient(tabs);
+        for (int index = 0; index < 2; ++index) {
+            CAPTURE(index);
+            const Rect tab = ItemRect(tabs, index).Inflated(2, 2);
+            const Rect icon = InkIn(picture, kIcon, tab);
+            const Rect text = InkIn(picture, index == 1 ? kChosenText : kText, tab);
+            REQUIRE(icon.Size().cx == 16);
+            REQUIRE_FALSE(text.IsEmpty());
+            if (upright) {
+                // The text runs upwards, so it begins at the bottom, and the icon stands below it.
+                CHECK(icon.top >= text.bottom);
+            } else {
+                const int inner = ItemRect(tabs, index).left + (index == 1 ? 0 : 2);
+                CHECK(icon.right < text.left);
+                CHECK(std::abs((icon.left - inner) - (text.left - icon.right)) <= 3);
+            }
+        }
+        DestroyWindow(tabs);
+    }
+    ImageList_Destroy(icons);
+}
+
 TEST_CASE_FIXTURE(Tabs, "the tabs have the skin's font, and the control's own when the skin lacks it") {
     const OwnFont own;
     const auto textHeight = [](HWND tabs) { return Picture::OfClient(tabs).BoundsOf(kText).Height(); };
@@ -362,5 +390,10 @@ TEST_CASE_FIXTURE(Tabs, "the tabs have the skin's font, and the control's own wh
     CHECK(textHeight(missing) > 16);
     CHECK(Quilvo_TabCtrl_SetFont(named, "nosuch", 1) == 1);
     CHECK(textHeight(named) > 16);
+    // An image shown at once applies the record again, and its font with it.
+    CHECK(Quilvo_TabCtrl_SetItemImage(named, 0, "own", 0) == 1);
+    CHECK(textHeight(named) > 16);
+    CHECK(Quilvo_TabCtrl_SetItemImage(named, 0, "own", 1) == 1);
+    CHECK(textHeight(named) == skinFont);
     CHECK(Quilvo_TabCtrl_SetFont(nullptr, "small", 1) == 0);
 }

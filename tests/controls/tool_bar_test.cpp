@@ -159,6 +159,32 @@ TEST_CASE_FIXTURE(ToolBars, "a toolbar is painted over from the skin: background
     CHECK(Picture::OfClient(bar).BoundsOf(kSeparator).Center().x == separator.Center().x);
 }
 
+// The skin composes the bar once when the frame and the client area are invalid together, and must still reach both.
+TEST_CASE_FIXTURE(ToolBars, "a toolbar paints its frame again, with its client area and without it") {
+    constexpr COLORREF kSmudge = RGB(1, 2, 3);
+    const HWND bar = Add(0, {Button(kFirst), Separator(), Button(kSecond)}, holder);
+    const Rect client = ClientRectOf(bar);
+    const Region frameOnly{CreateRectRgn(-10, -10, client.right + 10, 0)};
+    struct Case {
+        const char* name;
+        HRGN region;
+        bool clientToo;
+    };
+    for (const auto& [name, region, clientToo] : {Case{"both", nullptr, true}, Case{"the frame", frameOnly, false}}) {
+        CAPTURE(name);
+        {
+            const WindowDC dc{bar};
+            const Rect all = WindowRectOf(bar).AtOrigin();
+            FillRect(dc, &all, Brush{CreateSolidBrush(kSmudge)});
+        }
+        RedrawWindow(bar, nullptr, region, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        const Picture shown = Picture::OfWindow(bar);
+        CHECK(shown.At(shown.Width() / 2, 0) == kBar);
+        CHECK(FaceColor(bar, 0) == (clientToo ? kNormal : kSmudge));
+        if (clientToo) CHECK(shown.Count(kSmudge) == 0);
+    }
+}
+
 TEST_CASE_FIXTURE(ToolBars, "a disabled icon is greyed only where the icon is, whatever kind of image list") {
     UINT flags = ILC_COLOR24;
     SUBCASE("a list of DIB sections") {}

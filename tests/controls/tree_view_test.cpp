@@ -15,14 +15,9 @@ constexpr COLORREF kBarDone = RGB(30, 150, 250);
 constexpr COLORREF kOwnIcon = RGB(250, 100, 150);
 constexpr COLORREF kSkinIcon = RGB(100, 250, 150);
 
-std::string Box(COLORREF color, const std::string& attributes) {
-    return "<rectangle fillColor='" + ColorText(color) + "' borderColor='" + ColorText(color) + "' " + attributes +
-           "/>";
-}
-
 // An "open" button of 16 by 16 near the row's right end, which turns brown under the mouse.
 const std::string kMarked = "<drawitem id='marked'><eventitem id='open' left='-24' width='16' top='2' height='16'>" +
-                            Box(kOpenButton, "state='normal'") + Box(kHotOpenButton, "state='over down'") +
+                            FlatBox(kOpenButton, "state='normal'") + FlatBox(kHotOpenButton, "state='over down'") +
                             "</eventitem></drawitem>";
 
 // Rows of flat colours: blue normally, orange under the mouse and red when selected, on a cyan background. Green
@@ -115,21 +110,6 @@ POINT OpenButtonOf(HWND tree, HTREEITEM item) {
 
 bool ShowsAt(HWND tree, POINT point, COLORREF color) {
     return WaitUntil([&] { return ClientPixel(tree, point.x, point.y) == color; });
-}
-
-// An image list of one flat icon of 16 by 16.
-HIMAGELIST IconsOf(COLORREF color) {
-    const HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR24, 1, 0);
-    const ClientDC screen{nullptr};
-    const Bitmap bitmap{CreateCompatibleBitmap(screen, 16, 16)};
-    {
-        const BitmapView canvas{bitmap, screen};
-        const Brush brush{CreateSolidBrush(color)};
-        const RECT all{0, 0, 16, 16};
-        FillRect(canvas, &all, brush);
-    }
-    ImageList_Add(icons, bitmap, nullptr);
-    return icons;
 }
 
 bool IsExpanded(HWND tree, HTREEITEM item) {
@@ -404,8 +384,8 @@ TEST_CASE_FIXTURE(Trees, "a deleted item's decorations go with it, and with its 
 
 TEST_CASE_FIXTURE(Trees, "icons come from the skin's image list where one is given, else from the tree's") {
     const HWND tree = Add();
-    const HIMAGELIST own = IconsOf(kOwnIcon);
-    const HIMAGELIST given = IconsOf(kSkinIcon);
+    const HIMAGELIST own = FlatIcons(kOwnIcon);
+    const HIMAGELIST given = FlatIcons(kSkinIcon);
     TreeView_SetImageList(tree, own, TVSIL_NORMAL);
     CHECK(WaitUntil([&] { return Picture::OfClient(tree).Count(kOwnIcon) == 3 * 16 * 16; }));
     const Rect text = TextRect(tree, Root(tree, 1));

@@ -52,4 +52,9 @@ std::string ColorText(COLORREF color) {
            std::to_string(GetBValue(color)) + ")";
 }
 
+std::string FlatBox(COLORREF color, const std::string& attributes) {
+    return "<rectangle fillColor='" + ColorText(color) + "' borderColor='" + ColorText(color) + "' " + attributes +
+           "/>";
+}
+
 }  // namespace quilvo::test

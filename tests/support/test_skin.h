@@ -44,4 +44,7 @@ private:
 // A colour as a skin writes it: "RGB(r,g,b)".
 std::string ColorText(COLORREF color);
 
+// An owner-draw rectangle filled and bordered in one colour, with further attributes such as its place and state.
+std::string FlatBox(COLORREF color, const std::string& attributes);
+
 }  // namespace quilvo::test

@@ -51,9 +51,12 @@ int TestWindow::Notifications(int controlId, UINT code) const {
     return std::ranges::count(notifications_, std::pair{controlId, code});
 }
 
+// The memory goes too, so that a test that counts the heap's bytes sees only the library's.
 void TestWindow::ForgetMessages() {
     received_.clear();
+    received_.shrink_to_fit();
     notifications_.clear();
+    notifications_.shrink_to_fit();
 }
 
 void TestWindow::Log(const Message& message) {
