@@ -29,7 +29,9 @@ public:
     void NextFrame();
 
 private:
-    bool IsAtRest() const { return !loop_ && currentFrame_ == frameCount_; }
+    // On its last frame when it does not loop, or when that is its only frame: a step would show the same picture,
+    // and repainting it on every tick keeps a window that paints slowly from ever coming to rest.
+    bool IsAtRest() const { return currentFrame_ == frameCount_ && (!loop_ || frameCount_ == 1); }
 
     mutable SlimLock lock_;
     const CSkinImage* image_ = nullptr;

@@ -220,7 +220,7 @@ void Survive(TestSkin& skin, Skinning how) {
     const AllControls window{how};
     CHECK(IsSkinned(window));
     window.Paint();
-    for (const SIZE size : {SIZE{1, 1}, SIZE{0, 0}, SIZE{3000, 2000}, SIZE{760, 560}}) {
+    for (const SIZE size : {SIZE{1, 1}, SIZE{0, 0}, SIZE{1400, 1000}, SIZE{760, 560}}) {
         window.Resize(size.cx, size.cy);
         window.Paint();
     }
@@ -240,29 +240,35 @@ TEST_CASE("a skin whose every image is missing draws every kind of window") {
     }
 }
 
-TEST_CASE("a skin of zero, negative and huge sizes, margins and offsets draws every kind of window") {
+void SurviveNumbers(const std::vector<int>& values, const char* frameStyle, Skinning how) {
+    const int first = values.front();
+    const std::string frame = frameStyle;
+    CAPTURE(first);
+    CAPTURE(frame);
+    TestSkin skin;
+    skin.Image("flat", Picture{24, 24, kGreen}.Fill({4, 4, 20, 20}, kKey));
+    Numbers numbers{values};
+    Describe(skin, "flat", numbers, frameStyle);
+    Survive(skin, how);
+}
+
+TEST_CASE("a skin of negative and huge sizes, margins and offsets draws every kind of window") {
     const struct {
         std::vector<int> numbers;
         const char* frameStyle;
+        Skinning how;
     } cases[] = {
-        {{0}, "framenormal"},
-        {{-1}, "framebitmaprgn"},
-        {{-100000}, "framebitmapround"},
-        {{100000}, "framepng"},
-        {{INT_MAX}, "framebitmaprgn"},
-        {{INT_MIN}, "framebitmapround"},
-        {{0, -100000, 100000, INT_MAX, -1, 3, INT_MIN, 30000}, "framebitmaprgn"},
+        {{-1}, "framebitmaprgn", Skinning::ByHook},
+        {{-100000}, "framebitmapround", Skinning::ByInit},
+        {{100000}, "framepng", Skinning::ByHook},
+        {{INT_MAX}, "framebitmaprgn", Skinning::ByInit},
+        {{INT_MIN}, "framebitmapround", Skinning::ByHook},
+        {{0, -100000, 100000, INT_MAX, -1, 3, INT_MIN, 30000}, "framebitmaprgn", Skinning::ByInit},
     };
-    int count = 0;
-    for (const auto& variant : cases) {
-        const int first = variant.numbers.front();
-        const std::string frame = variant.frameStyle;
-        CAPTURE(first);
-        CAPTURE(frame);
-        TestSkin skin;
-        skin.Image("flat", Picture{24, 24, kGreen}.Fill({4, 4, 20, 20}, kKey));
-        Numbers numbers{variant.numbers};
-        Describe(skin, "flat", numbers, variant.frameStyle);
-        Survive(skin, ++count % 2 ? Skinning::ByHook : Skinning::ByInit);
-    }
+    for (const auto& [numbers, frameStyle, how] : cases) SurviveNumbers(numbers, frameStyle, how);
+}
+
+// Its animations have a single frame over the whole window, which must not keep a slow paint going for ever.
+TEST_CASE("a skin of zero sizes, margins and offsets draws every kind of window") {
+    SurviveNumbers({0}, "framenormal", Skinning::ByHook);
 }

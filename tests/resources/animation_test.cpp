@@ -219,6 +219,22 @@ TEST_CASE("a strip plays its frames round, or rests on the last") {
     }
 }
 
+TEST_CASE("a looping strip of one frame asks for no repaints, and one of two frames does") {
+    for (const int count : {1, 2}) {
+        CAPTURE(count);
+        const TestWindow window;
+        CStripAnimation animation;
+        animation.Init(window, nullptr, count, 20, true);
+        static_cast<void>(Render(6, 6, [&](HDC dc) { animation.DrawFrame(dc, Stage::kArea); }));
+        ValidateRect(window, nullptr);
+        animation.ScheduleNextFrame();  // the first one steps at once
+        CHECK(GetUpdateRect(window, nullptr, FALSE) == (count > 1));
+        ValidateRect(window, nullptr);
+        animation.NextFrame();
+        CHECK(GetUpdateRect(window, nullptr, FALSE) == (count > 1));
+    }
+}
+
 TEST_CASE("a disabled strip lets its pending tick come and arms no other") {
     CStripAnimation animation;
     animation.Init(nullptr, nullptr, 10, 20, true);
