@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+#include <quilvo.h>
+
+#include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace bench {
 
@@ -22,6 +26,11 @@ void PumpMessages();
 
 // A visible, captioned top-level window of 640 by 480 pixels to hold a measure's controls, which the hook skins.
 HWND CreateFrame();
+
+// Whether the library has given the window a skin.
+inline bool IsSkinned(HWND window) {
+    return GetPropA(window, "QUILVO_PROC") != nullptr;
+}
 
 // The two measures of a list: how much more it costs to repaint the last page of `large` rows than of `small` ones,
 // and to fill the list with `large` rows than with `small` ones. A List is made empty and visible, and has
@@ -46,6 +55,22 @@ double FillingRatio(int small, int large) {
         return BestTime([&] { list->Fill(rows); }, [&] { list.emplace(); }, 3);
     };
     return fill(large) / fill(small);
+}
+
+// Times a long list of that kind with the sample skin beside the program, which the hook puts on every list that a
+// measure creates. The exit status of the program.
+template <class List>
+int MeasureLongList(const char* kind) {
+    if (!Quilvo_LoadSkinResourceFromFolder("skin") || !Quilvo_EnableHookSkin(TRUE) || !List{}.IsSkinned()) {
+        std::fprintf(stderr, "The sample skin beside the program did not load.\n");
+        return 1;
+    }
+    const std::string repaint = std::string{kind} + ": repaint of the last page, 10000 rows against 100";
+    const std::string filling = std::string{kind} + ": filling 10000 rows against 1000";
+    Report(repaint.c_str(), LastPageRepaintRatio<List>(100, 10000), 1.2);
+    Report(filling.c_str(), FillingRatio<List>(1000, 10000), 15);
+    UnstallQuilvo();
+    return 0;
 }
 
 }  // namespace bench

@@ -225,7 +225,7 @@ public:
     Sample(const Sample&) = delete;
     Sample& operator=(const Sample&) = delete;
 
-    bool IsSkinned() const { return GetPropA(control_, "QUILVO_PROC") != nullptr; }
+    bool IsSkinned() const { return bench::IsSkinned(control_); }
 
     // The whole control, its border and its children, as when it is uncovered.
     double RepaintTime() const {

@@ -40,7 +40,7 @@ double ResizeTimeWith(const char* kind) {
     if (!Quilvo_LoadSkinResourceFromFolder(folder.c_str()) || !Quilvo_EnableHookSkin(TRUE)) return 0;
     const HWND frame = CreateFrame();
     PumpMessages();
-    const bool skinned = GetPropA(frame, "QUILVO_PROC") != nullptr;
+    const bool skinned = IsSkinned(frame);
     const double time = skinned ? ResizeTime(frame) : 0;
     DestroyWindow(frame);
     UnstallQuilvo();

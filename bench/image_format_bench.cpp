@@ -50,7 +50,7 @@ double RepaintTimeWith(const char* folder) {
     const HWND frame = CreateFrame();
     AddControls(frame);
     PumpMessages();
-    const bool skinned = GetPropA(frame, "QUILVO_PROC") != nullptr;
+    const bool skinned = IsSkinned(frame);
     const double time = !skinned ? 0 : BestTime([frame] {
         for (int i = 0; i < kRepaints; ++i) {
             RedrawWindow(frame, nullptr, nullptr,

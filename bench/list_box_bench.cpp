@@ -46,7 +46,7 @@ public:
 
     void Repaint() const { RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
-    bool IsSkinned() const { return GetPropA(list_, "QUILVO_PROC") != nullptr; }
+    bool IsSkinned() const { return bench::IsSkinned(list_); }
 
 private:
     HWND frame_;
@@ -60,13 +60,5 @@ using namespace bench;
 
 // The sample skin lies beside the program, and the hook skins every window that a measure creates.
 int main() {
-    if (!Quilvo_LoadSkinResourceFromFolder("skin") || !Quilvo_EnableHookSkin(TRUE) || !ContactList{}.IsSkinned()) {
-        std::fprintf(stderr, "The sample skin beside the program did not load.\n");
-        return 1;
-    }
-    Report("list box: repaint of the last page, 10000 rows against 100", LastPageRepaintRatio<ContactList>(100, 10000),
-           1.2);
-    Report("list box: filling 10000 rows against 1000", FillingRatio<ContactList>(1000, 10000), 15);
-    UnstallQuilvo();
-    return 0;
+    return MeasureLongList<ContactList>("list box");
 }

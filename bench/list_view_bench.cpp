@@ -64,7 +64,7 @@ public:
 
     void Repaint() const { RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
 
-    bool IsSkinned() const { return GetPropA(list_, "QUILVO_PROC") != nullptr; }
+    bool IsSkinned() const { return bench::IsSkinned(list_); }
 
 private:
     HWND frame_;
@@ -80,13 +80,5 @@ using namespace bench;
 int main() {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    if (!Quilvo_LoadSkinResourceFromFolder("skin") || !Quilvo_EnableHookSkin(TRUE) || !DownloadList{}.IsSkinned()) {
-        std::fprintf(stderr, "The sample skin beside the program did not load.\n");
-        return 1;
-    }
-    Report("list view: repaint of the last page, 10000 rows against 100",
-           LastPageRepaintRatio<DownloadList>(100, 10000), 1.2);
-    Report("list view: filling 10000 rows against 1000", FillingRatio<DownloadList>(1000, 10000), 15);
-    UnstallQuilvo();
-    return 0;
+    return MeasureLongList<DownloadList>("list view");
 }
