@@ -11,11 +11,16 @@
 
 namespace quilvo {
 
+// The character set of a message's texts. A window procedure knows it from the procedure that user32 called; a
+// message that the library makes up itself speaks whatever the procedure that it is handed to speaks.
+enum class TextSet : BYTE { Any, Ansi, Unicode };
+
 // A window message's arguments.
 struct Message {
     UINT id = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
+    TextSet text = TextSet::Any;
 
     // The signed coordinates that a mouse message packs into lParam.
     POINT Point() const { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }

@@ -39,20 +39,22 @@ void Forget(HWND window) {
     record->Stop(false);
 }
 
-LRESULT CALLBACK NcScrollWndProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
-    const Message message{id, wParam, lParam};
+LRESULT NcScrollDispatch(HWND window, const Message& message) {
     const RecordPointer record = FindLinked(window);
-    if (!record) return CallDefaultProc(window, message);
+    if (!record) return CallClassProc(window, message);
     const LRESULT result = record->OnMessage(message);
-    if (id == WM_NCDESTROY) Forget(window);
+    if (message.id == WM_NCDESTROY) Forget(window);
     return result;
 }
 
-// A skin that the hook has attached stays in front.
+constexpr const WindowProcedure& NcScrollWndProc = kWindowProcedure<&NcScrollDispatch>;
+
+// A skin object stays in front, so that the procedure which the application is handed for the window is the one
+// behind the skin's links, whichever way the window was skinned.
 RecordPointer Link(HWND window) {
-    const auto skin = GetSkinEngine().IsHookOn() ? CSkinWnd::FromWindow(window) : nullptr;
+    const auto skin = CSkinWnd::FromWindow(window);
     RecordPointer record = linkedRecords.Get().AddTail(window, std::make_shared<NcScrollRecord>(window)).value;
-    if (skin) {
+    if (skin && skin->Chain().IsInFront()) {
         record->Chain().InstallBehind(skin->Chain(), NcScrollWndProc);
     } else {
         record->Chain().Install(NcScrollWndProc);

@@ -27,7 +27,7 @@ std::shared_ptr<CSkinWnd> CSkinWnd::FromWindow(HWND window) {
 void CSkinWnd::Attach() {
     TakeSkin();
     if (!attached_) return;
-    chain_.Install(WndProc);
+    chain_.Install(kWindowProcedure<&CSkinWnd::Dispatch>);
     OnAttached();
     Redraw();
 }
@@ -57,11 +57,10 @@ void CSkinWnd::Detach() {
 }
 
 // The window is this thread's, so the property needs no check; the reference lasts until the handler has returned.
-LRESULT CALLBACK CSkinWnd::WndProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
-    const Message message{id, wParam, lParam};
+LRESULT CSkinWnd::Dispatch(HWND window, const Message& message) {
     auto* skin = static_cast<CSkinWnd*>(GetPropA(window, QUILVO_PROC));
-    if (!skin) return CallDefaultProc(window, message);
-    if (id == WM_MOUSELEAVE) skin->items_.OnMouseLeave();  // the items ask for it themselves, whatever the skin
+    if (!skin) return CallClassProc(window, message);
+    if (message.id == WM_MOUSELEAVE) skin->items_.OnMouseLeave();  // the items ask for it themselves, whatever the skin
     return skin->shared_from_this()->OnMessage(message);
 }
 

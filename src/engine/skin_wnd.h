@@ -153,7 +153,7 @@ protected:
     unsigned stateBits_ = UI_STATE_ALL;
 
 private:
-    static LRESULT CALLBACK WndProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
+    static LRESULT Dispatch(HWND window, const Message& message);
     LRESULT OnNcDestroy(const Message& message);
     void TakeSkin();
 

@@ -14,55 +14,80 @@ LONG SetProcedure(HWND window, LONG procedure, bool unicode) {
                    : RealSetWindowLongA(window, GWL_WNDPROC, procedure);
 }
 
+LONG ToLong(WNDPROC procedure) {
+    return reinterpret_cast<LONG>(procedure);
+}
+
+bool IsUnicodeMessage(HWND window, const Message& message) {
+    return message.text == TextSet::Any ? IsWindowUnicode(window) : message.text == TextSet::Unicode;
+}
+
 }  // namespace
 
 Subclass::Subclass(HWND window)
     : window_(window), unicode_(IsWindowUnicode(window)), previous_(GetProcedure(window, unicode_)) {}
 
-void Subclass::Install(WNDPROC procedure) {
-    procedure_ = reinterpret_cast<LONG>(procedure);
-    previous_ = Set(procedure_);
+void Subclass::Install(const WindowProcedure& procedure) {
+    procedure_ = &procedure;
+    unicode_ = IsWindowUnicode(window_);
+    previous_ = Set(Own());
 }
 
 void Subclass::Remove() {
-    Set(previous_);
+    Set(next_ ? next_->Own() : previous_);
+    next_ = nullptr;
 }
 
 bool Subclass::IsInFront() const {
-    return GetProcedure(window_, unicode_) == procedure_;
+    return procedure_ && GetProcedure(window_, unicode_) == Own();
 }
 
-void Subclass::InstallBehind(Subclass& front, WNDPROC procedure) {
-    procedure_ = reinterpret_cast<LONG>(procedure);
-    previous_ = front.ExchangePrevious(procedure_, unicode_);
+// The new link takes over the end of the group, so nothing in the window changes.
+void Subclass::InstallBehind(Subclass& front, const WindowProcedure& procedure) {
+    Subclass& last = front.Last();
+    procedure_ = &procedure;
+    unicode_ = last.unicode_;
+    previous_ = last.previous_;
+    next_ = nullptr;
+    last.next_ = this;
 }
 
-bool Subclass::RemoveBehind(Subclass& front) const {
-    if (front.Previous(unicode_) != procedure_) return false;
-    front.ExchangePrevious(previous_, unicode_);
+bool Subclass::RemoveBehind(Subclass& front) {
+    Subclass* before = &front;
+    while (before->next_ && before->next_ != this) before = before->next_;
+    if (before->next_ != this) return false;
+    before->next_ = next_;
+    if (!next_) before->previous_ = previous_;
+    next_ = nullptr;
     return true;
 }
 
+// A message goes on in the set it came in, even where the group has changed its set since: the procedure behind
+// may have been replaced in the middle of the message.
 LRESULT Subclass::CallPrevious(const Message& message) const {
-    const auto call = unicode_ ? CallWindowProcW : CallWindowProcA;
-    return call(reinterpret_cast<WNDPROC>(previous_), window_, message.id, message.wParam, message.lParam);
+    const bool unicode = message.text == TextSet::Any ? unicode_ : message.text == TextSet::Unicode;
+    const LONG previous = next_ ? next_->Own(unicode) : Behind(unicode);
+    const auto call = unicode ? CallWindowProcW : CallWindowProcA;
+    return call(reinterpret_cast<WNDPROC>(previous), window_, message.id, message.wParam, message.lParam);
 }
 
-// Only user32 can make the translating handle for a procedure of the other character set, and only for the
-// procedure that is in front. So the previous one is put there for a moment.
-LONG Subclass::Previous(bool unicode) {
-    if (unicode == unicode_) return previous_;
-    const LONG front = Set(previous_);
-    const LONG translated = GetProcedure(window_, unicode);
-    Set(front);
-    return translated;
+LONG Subclass::Previous(bool unicode) const {
+    return next_ ? next_->Previous(unicode) : Behind(unicode);
 }
 
+// The caller's procedure goes in front for a moment, so that user32 both hands back what it would have replaced and
+// says which set the window then speaks. A group in front takes that set; one behind something that went round
+// these functions leaves the front as it found it.
 LONG Subclass::ExchangePrevious(LONG procedure, bool unicode) {
-    if (unicode == unicode_ && procedure) return std::exchange(previous_, procedure);
-    const LONG front = Set(previous_);
+    Subclass& last = Last();
+    const bool inFront = IsInFront();
+    const LONG front = last.Set(last.previous_);
     const LONG replaced = SetProcedure(window_, procedure, unicode);
-    previous_ = Set(front);
+    if (inFront) {
+        const bool speaks = IsWindowUnicode(window_);
+        for (Subclass* link = this; link; link = link->next_) link->unicode_ = speaks;
+    }
+    last.previous_ = SetProcedure(window_, inFront ? Own() : front, unicode_);
     return replaced;
 }
 
@@ -70,13 +95,45 @@ LONG Subclass::Set(LONG procedure) const {
     return SetProcedure(window_, procedure, unicode_);
 }
 
+LONG Subclass::Own(bool unicode) const {
+    return procedure_ ? ToLong(procedure_->In(unicode)) : 0;
+}
+
+// Only user32 can make the translating handle for a procedure of the other character set, and only for the
+// procedure that is in front. So the procedure is put there for a moment.
+LONG Subclass::Behind(bool unicode) const {
+    if (unicode == unicode_) return previous_;
+    const LONG front = Set(previous_);
+    const LONG translated = GetProcedure(window_, unicode);
+    Set(front);
+    return translated;
+}
+
+Subclass& Subclass::Last() {
+    return next_ ? next_->Last() : *this;
+}
+
 LONG ExchangeProcedure(HWND window, LONG procedure) {
     return SetProcedure(window, procedure, IsWindowUnicode(window));
 }
 
+LONG ExchangeProcedure(HWND window, const WindowProcedure& procedure) {
+    const bool unicode = IsWindowUnicode(window);
+    return SetProcedure(window, ToLong(procedure.In(unicode)), unicode);
+}
+
 LRESULT CallDefaultProc(HWND window, const Message& message) {
-    const auto call = IsWindowUnicode(window) ? DefWindowProcW : DefWindowProcA;
+    const auto call = IsUnicodeMessage(window, message) ? DefWindowProcW : DefWindowProcA;
     return call(window, message.id, message.wParam, message.lParam);
+}
+
+LRESULT CallClassProc(HWND window, const Message& message) {
+    const bool unicode = IsUnicodeMessage(window, message);
+    const auto procedure =
+        reinterpret_cast<WNDPROC>(unicode ? GetClassLongW(window, GCL_WNDPROC) : GetClassLongA(window, GCL_WNDPROC));
+    if (!procedure) return CallDefaultProc(window, message);
+    const auto call = unicode ? CallWindowProcW : CallWindowProcA;
+    return call(procedure, window, message.id, message.wParam, message.lParam);
 }
 
 }  // namespace quilvo

@@ -10,7 +10,7 @@
 namespace quilvo {
 namespace {
 
-// On a menu's owner, for the length of one message: the procedure that MenuOwnerWndProc has replaced.
+// On a menu's owner, for the length of one message: the procedure that MenuOwnerDispatch has replaced.
 constexpr char QUILVO_INSTALL[] = "QUILVO_INSTALL";
 constexpr char kPopupClass[] = "#32768";
 constexpr UINT kApplicationItemPadding = 15;
@@ -63,21 +63,20 @@ bool IsPreparation(UINT id) {
     return id == WM_ENTERMENULOOP || id == WM_INITMENU || id == WM_INITMENUPOPUP;
 }
 
-LRESULT CALLBACK MenuOwnerWndProc(HWND owner, UINT id, WPARAM wParam, LPARAM lParam) {
-    const Message message{id, wParam, lParam};
+LRESULT MenuOwnerDispatch(HWND owner, const Message& message) {
     const auto previous = reinterpret_cast<LONG>(RemovePropA(owner, QUILVO_INSTALL));
-    if (!previous) return CallDefaultProc(owner, message);
+    if (!previous) return CallClassProc(owner, message);
     ExchangeProcedure(owner, previous);
 
     if (auto* request = MenuMeasureRequest(message)) return MenuOwnerMeasureItem(owner, message, *request);
     if (auto* request = MenuDrawRequest(message)) return MenuOwnerDrawItem(owner, message, *request);
-    return IsPreparation(id) ? MenuOwnerPrepare(owner, message) : CallOwner(owner, message);
+    return IsPreparation(message.id) ? MenuOwnerPrepare(owner, message) : CallOwner(owner, message);
 }
 
 // A hook can watch a message but not answer it, so the window is subclassed for the one message that is on its way.
 void InterceptMessage(HWND owner) {
     if (GetPropA(owner, QUILVO_INSTALL)) return;
-    const LONG previous = ExchangeProcedure(owner, reinterpret_cast<LONG>(MenuOwnerWndProc));
+    const LONG previous = ExchangeProcedure(owner, kWindowProcedure<&MenuOwnerDispatch>);
     if (previous && !SetPropA(owner, QUILVO_INSTALL, reinterpret_cast<HANDLE>(previous))) {
         ExchangeProcedure(owner, previous);
     }

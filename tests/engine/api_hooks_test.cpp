@@ -82,13 +82,12 @@ TEST_CASE_FIXTURE(Patched, "an application's subclass goes behind the skin, in e
     window.onMessage = [](const Message& message) { return message.id == WM_APP ? std::optional{1L} : std::nullopt; };
     const LONG own = GetWindowLongW(window, GWL_WNDPROC);
     BareFrame::On(window);
-    const LONG skin = RealGetWindowLongW(window, GWL_WNDPROC);
 
     for (const auto& [get, set] : {std::pair{&GetWindowLongA, &SetWindowLongA}, {&GetWindowLongW, &SetWindowLongW}}) {
         CHECK(GetWindowLongW(window, GWL_WNDPROC) == own);
         previous = reinterpret_cast<WNDPROC>(set(window, GWL_WNDPROC, reinterpret_cast<LONG>(addsTen)));
         CHECK(get(window, GWL_WNDPROC) == reinterpret_cast<LONG>(addsTen));
-        CHECK(RealGetWindowLongW(window, GWL_WNDPROC) == skin);
+        CHECK(IsWindowUnicode(window) == (set == &SetWindowLongW));  // the set that the application gave it
         CHECK(SendMessageW(window, WM_APP, 0, 0) == 111);
         set(window, GWL_WNDPROC, reinterpret_cast<LONG>(previous));
         CHECK(SendMessageW(window, WM_APP, 0, 0) == 101);
