@@ -1,5 +1,6 @@
-// Wine's own programs, with the sample skin put on them from inside, used as a new user would use them. regedit runs
-// with every test run; the others take long and run by hand with --no-skip, and each saves screenshots to look at.
+// Wine's own programs, with the sample skin put on them from inside, used as a new user would use them. regedit and
+// winefile run with every test run; the others take long and run by hand with --no-skip, and each saves screenshots
+// to look at.
 #include "host_program.h"
 #include "support/testing.h"
 
@@ -43,7 +44,50 @@ void CloseCleanly(HostProgram& program) {
     CHECK(program.WaitForCleanExit());
 }
 
+void CollectSkinned(HWND window, const char* className, std::vector<HWND>& found) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64]{};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, className) == 0 && IsSkinned(child)) found.push_back(child);
+        CollectSkinned(child, className, found);
+    }
+}
+
+std::vector<HWND> SkinnedDescendants(HWND window, const char* className) {
+    std::vector<HWND> found;
+    CollectSkinned(window, className, found);
+    return found;
+}
+
 }  // namespace
+
+// The file manager subclasses all its list boxes with one procedure and keeps the procedure it saved from one.
+TEST_CASE("winefile works as usual in the skin") {
+    HostProgram winefile{"winefile.exe"};
+    const HWND window = winefile.MainWindow();
+    REQUIRE(WaitForSkinnedChild(window, "ListBox"));
+    CHECK(WaitUntil([&] { return ShowsSkinnedCaption(window); }));
+    const std::vector<HWND> first = SkinnedDescendants(window, "ListBox");
+    REQUIRE(!first.empty());
+    const LRESULT rows = SendMessageA(first[0], LB_GETCOUNT, 0, 0);
+    REQUIRE(rows > 0);
+
+    REQUIRE(winefile.OpenMenu('W'));
+    PressKey(VK_RETURN);  // New Window
+    CHECK(WaitUntil([&] { return SkinnedDescendants(window, "ListBox").size() > first.size(); }));
+    CHECK(SendMessageA(first[0], LB_GETCOUNT, 0, 0) == rows);
+
+    // The first window's tree still takes a click.
+    HWND child = first[0];
+    while (GetParent(child) && GetParent(GetParent(child)) != window) child = GetParent(child);
+    SendMessageA(GetParent(child), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+    Rect row;
+    REQUIRE(SendMessageA(first[0], LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row)) != LB_ERR);
+    Click(first[0], {row.left + 60, (row.top + row.bottom) / 2});
+    CHECK(WaitUntil([&] { return SendMessageA(first[0], LB_GETCURSEL, 0, 0) == 1; }));
+    winefile.SaveScreen("winefile_two_windows.bmp");
+    CloseCleanly(winefile);
+}
 
 TEST_CASE("regedit works as usual in the skin") {
     HostProgram regedit{"regedit.exe"};
