@@ -34,6 +34,7 @@ RecordPointer FindLinked(HWND window) {
 void Forget(HWND window) {
     const RecordPointer record = FindLinked(window);
     if (!record) return;
+    if (const auto skin = CSkinWnd::FromWindow(window)) record->Chain().RemoveBehind(skin->Chain());
     RemovePropA(window, kRecordProp);
     linkedRecords.Get().RemoveKey(window);
     record->Stop(false);

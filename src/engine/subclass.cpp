@@ -57,7 +57,6 @@ bool Subclass::RemoveBehind(Subclass& front) {
     while (before->next_ && before->next_ != this) before = before->next_;
     if (before->next_ != this) return false;
     before->next_ = next_;
-    if (!next_) before->previous_ = previous_;
     next_ = nullptr;
     return true;
 }
@@ -66,28 +65,24 @@ bool Subclass::RemoveBehind(Subclass& front) {
 // may have been replaced in the middle of the message.
 LRESULT Subclass::CallPrevious(const Message& message) const {
     const bool unicode = message.text == TextSet::Any ? unicode_ : message.text == TextSet::Unicode;
-    const LONG previous = next_ ? next_->Own(unicode) : Behind(unicode);
+    const LONG previous = next_ ? next_->Own(unicode) : Previous(unicode);
     const auto call = unicode ? CallWindowProcW : CallWindowProcA;
     return call(reinterpret_cast<WNDPROC>(previous), window_, message.id, message.wParam, message.lParam);
-}
-
-LONG Subclass::Previous(bool unicode) const {
-    return next_ ? next_->Previous(unicode) : Behind(unicode);
 }
 
 // The caller's procedure goes in front for a moment, so that user32 both hands back what it would have replaced and
 // says which set the window then speaks. A group in front takes that set; one behind something that went round
 // these functions leaves the front as it found it.
 LONG Subclass::ExchangePrevious(LONG procedure, bool unicode) {
-    Subclass& last = Last();
     const bool inFront = IsInFront();
-    const LONG front = last.Set(last.previous_);
+    const LONG front = Set(previous_);
     const LONG replaced = SetProcedure(window_, procedure, unicode);
-    if (inFront) {
-        const bool speaks = IsWindowUnicode(window_);
-        for (Subclass* link = this; link; link = link->next_) link->unicode_ = speaks;
+    const bool speaks = inFront ? IsWindowUnicode(window_) : unicode_;
+    const LONG behind = SetProcedure(window_, inFront ? Own(speaks) : front, speaks);
+    for (Subclass* link = this; link; link = link->next_) {
+        link->unicode_ = speaks;
+        link->previous_ = behind;
     }
-    last.previous_ = SetProcedure(window_, inFront ? Own() : front, unicode_);
     return replaced;
 }
 
@@ -101,7 +96,7 @@ LONG Subclass::Own(bool unicode) const {
 
 // Only user32 can make the translating handle for a procedure of the other character set, and only for the
 // procedure that is in front. So the procedure is put there for a moment.
-LONG Subclass::Behind(bool unicode) const {
+LONG Subclass::Previous(bool unicode) const {
     if (unicode == unicode_) return previous_;
     const LONG front = Set(previous_);
     const LONG translated = GetProcedure(window_, unicode);

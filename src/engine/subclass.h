@@ -64,15 +64,15 @@ private:
     // This link's own procedure, in one set.
     LONG Own(bool unicode) const;
     LONG Own() const { return Own(unicode_); }
-    // The procedure behind the group, in either set.
-    LONG Behind(bool unicode) const;
     Subclass& Last();
 
     HWND window_;
     bool unicode_;
     const WindowProcedure* procedure_ = nullptr;
     Subclass* next_ = nullptr;  // the link behind this one in the group
-    LONG previous_;             // the procedure behind the group, in this link's set; only the last link's counts
+    // The procedure behind the group, in the group's set. Every link keeps it, so that a look at the head, which may
+    // come from any thread, never follows the group to a link that its thread is taking away.
+    LONG previous_;
 };
 
 // Replaces a window's procedure in the window's own character set, and returns the one that it had.
