@@ -1,8 +1,10 @@
 /*
  * Quilvo: a skinning engine for 32-bit Windows applications. This header is its whole interface, for C and C++.
  *
- * Call everything on the thread that owns the skinned windows. Texts are in the active ANSI code page. Unless its
- * description says otherwise, a function returns 1 on success and 0 on failure.
+ * Call everything on the thread that owns the skinned windows. Texts are in the active ANSI code page. Wherever a
+ * function takes a text (a name, an id, a path or a password), a resource identifier, a value below 0x10000 such as
+ * MAKEINTRESOURCE makes, counts as NULL; only the `type` of Quilvo_LoadSkinResourceFromRes reads one as a value.
+ * Unless its description says otherwise, a function returns 1 on success and 0 on failure.
  */
 #ifndef QUILVO_H
 #define QUILVO_H

@@ -12,11 +12,11 @@ using namespace quilvo;
 
 namespace {
 
-// The names that lead to an item. A group that the export does not have is left out; a null name is an error.
+// The names that lead to an item. A group that the export does not have is left out; a missing name is an error.
 struct ItemPath {
-    std::optional<const char*> draw = {};
-    std::optional<const char*> event = {};
-    const char* item = nullptr;
+    std::optional<TextArgument> draw = {};
+    std::optional<TextArgument> event = {};
+    TextArgument item = nullptr;
 
     bool IsValid() const { return item && draw.value_or("") && event.value_or(""); }
 };
@@ -49,17 +49,17 @@ bool SetVisible(HWND window, const ItemPath& path, bool visible, bool repaint) {
     });
 }
 
-bool SetValueInside(UIItemGroup& top, const ItemPath& path, const char* value) {
+bool SetValueInside(UIItemGroup& top, const ItemPath& path, TextArgument value) {
     return ChangeInside(
         top, path, [&](UIItemGroup& group) { return group.SetSubItemValue(path.item, value); },
         [&](CUIDrawItem& draw) { return draw.SetEventItemSubItemValue(*path.event, path.item, value); });
 }
 
-bool SetValue(HWND window, const ItemPath& path, const char* value, bool repaint) {
+bool SetValue(HWND window, const ItemPath& path, TextArgument value, bool repaint) {
     return ChangeItems(window, path, repaint, [&](UIItemGroup& top) { return SetValueInside(top, path, value); });
 }
 
-bool SetImage(HWND window, const ItemPath& path, const char* image, bool repaint) {
+bool SetImage(HWND window, const ItemPath& path, TextArgument image, bool repaint) {
     return ChangeItems(window, path, repaint, [&](UIItemGroup& top) {
         return image && LoadItemImage(image) && SetValueInside(top, path, image);
     });

@@ -29,7 +29,7 @@ bool RedrawIf(CSkinWnd& skin, int redraw) {
 }
 
 template <class Skin, class Key>
-int CreateItemProgressCtrl(HWND window, const Key& key, const Rect& anchors, const char* progress, int redraw) {
+int CreateItemProgressCtrl(HWND window, const Key& key, const Rect& anchors, TextArgument progress, int redraw) {
     return progress && OnModel<Skin>(window, [&](auto& model) {
                return model.CreateItemProgressCtrl(key, anchors, progress, redraw != 0);
            });
@@ -54,12 +54,12 @@ int GetItemProgressPos(HWND window, const Key& key, int withoutSkin = -1) {
 }
 
 template <class Skin, class Key>
-int SetDrawItemSkin(HWND window, const Key& key, const char* name, int redraw) {
+int SetDrawItemSkin(HWND window, const Key& key, TextArgument name, int redraw) {
     return name && OnModel<Skin>(window, [&](auto& model) { return model.SetDrawItemSkin(key, name, redraw != 0); });
 }
 
 template <class Skin, class Key>
-int SetDrawItemSubItemValue(HWND window, const Key& key, const char* item, const char* value, int redraw) {
+int SetDrawItemSubItemValue(HWND window, const Key& key, TextArgument item, TextArgument value, int redraw) {
     return item && OnModel<Skin>(window, [&](auto& model) {
                return model.SetDrawItemSubItemValue(key, item, value, redraw != 0);
            });
@@ -67,14 +67,14 @@ int SetDrawItemSubItemValue(HWND window, const Key& key, const char* item, const
 
 // The path becomes the image's name, under which the item finds it.
 template <class Skin, class Key>
-int SetDrawItemSubItemImage(HWND window, const Key& key, const char* item, const char* path, int redraw) {
+int SetDrawItemSubItemImage(HWND window, const Key& key, TextArgument item, TextArgument path, int redraw) {
     return item && path && OnModel<Skin>(window, [&](auto& model) {
                return LoadItemImage(path) && model.SetDrawItemSubItemValue(key, item, path, redraw != 0);
            });
 }
 
 template <class Skin, class Key>
-int SetDrawItemEventItemValue(HWND window, const Key& key, const char* event, const char* item, const char* value,
+int SetDrawItemEventItemValue(HWND window, const Key& key, TextArgument event, TextArgument item, TextArgument value,
                               int redraw) {
     return event && item && OnModel<Skin>(window, [&](auto& model) {
                return model.SetDrawItemEventItemValue(key, event, item, value, redraw != 0);
@@ -82,7 +82,7 @@ int SetDrawItemEventItemValue(HWND window, const Key& key, const char* event, co
 }
 
 template <class Skin, class Key>
-int SetDrawItemEventItemImage(HWND window, const Key& key, const char* event, const char* item, const char* path,
+int SetDrawItemEventItemImage(HWND window, const Key& key, TextArgument event, TextArgument item, TextArgument path,
                               int redraw) {
     return event && item && path && OnModel<Skin>(window, [&](auto& model) {
                return LoadItemImage(path) && model.SetDrawItemEventItemValue(key, event, item, path, redraw != 0);
@@ -90,14 +90,14 @@ int SetDrawItemEventItemImage(HWND window, const Key& key, const char* event, co
 }
 
 template <class Skin, class Key>
-int SetDrawItemSubItemVisible(HWND window, const Key& key, const char* item, int visible, int redraw) {
+int SetDrawItemSubItemVisible(HWND window, const Key& key, TextArgument item, int visible, int redraw) {
     return item && OnModel<Skin>(window, [&](auto& model) {
                return model.SetDrawItemSubItemVisible(key, item, visible != 0, redraw != 0);
            });
 }
 
 template <class Skin, class Key>
-int SetDrawItemEventItemVisible(HWND window, const Key& key, const char* event, const char* item, int visible,
+int SetDrawItemEventItemVisible(HWND window, const Key& key, TextArgument event, TextArgument item, int visible,
                                 int redraw) {
     return event && item && OnModel<Skin>(window, [&](auto& model) {
                return model.SetDrawItemEventItemVisible(key, event, item, visible != 0, redraw != 0);

@@ -42,8 +42,8 @@ inline bool SetSkinFont(HWND window, const char* fontName, Then then) {
 
 // Reads the picture that an image item is to show, once. A path that names no kind of picture is not read; it is how an
 // application clears an image item. False when the file does not load.
-inline bool LoadItemImage(const char* path) {
-    const ImageType type = ImageTypeOf(path);
+inline bool LoadItemImage(TextArgument path) {
+    const ImageType type = ImageTypeOf(path.View());
     return type == ImageType::Unknown || type == ImageType::Gif || GetSkinResource().LoadImageByPath(path);
 }
 

@@ -16,9 +16,7 @@ constexpr int kMaxLength = INT_MAX - sizeof(CRefStringHeader) - 1;
 
 constinit CRefString::EmptyBlock CRefString::EmptyData{{REFSTRING_EMPTY_REFCOUNT, 0, 0}, '\0'};
 
-CRefString::CRefString(const char* text) {
-    if (!IS_INTRESOURCE(text)) AssignCopy(lstrlenA(text), text);
-}
+CRefString::CRefString(const char* text) : CRefString(TextArgument{text}.View()) {}
 
 CRefString::CRefString(std::string_view text) {
     AssignCopy(text.size(), text.data());
@@ -44,7 +42,8 @@ CRefString& CRefString::operator=(const CRefString& other) {
 }
 
 CRefString& CRefString::operator=(const char* text) {
-    AssignCopy(lstrlenA(text), text);
+    const std::string_view given = TextArgument{text}.View();
+    AssignCopy(static_cast<int>(given.size()), given.data());
     return *this;
 }
 
@@ -60,7 +59,12 @@ void CRefString::AssignCopy(int length, const char* characters) {
 }
 
 void CRefString::Append(const char* text) {
-    ConcatInPlace(lstrlenA(text), text);
+    const std::string_view given = TextArgument{text}.View();
+    ConcatInPlace(static_cast<int>(given.size()), given.data());
+}
+
+bool CRefString::Equals(const char* text) const {
+    return View() == TextArgument{text}.View();
 }
 
 void CRefString::ConcatInPlace(int count, const char* characters) {

@@ -24,7 +24,7 @@ struct CRefStringHeader {
 class CRefString {
 public:
     CRefString() = default;
-    // A null pointer or a resource identifier gives the empty string.
+    // No text (see TextArgument) gives the empty string.
     CRefString(const char* text);
     explicit CRefString(std::string_view text);
     CRefString(char character, int count);
@@ -42,7 +42,7 @@ public:
     int GetLength() const { return GetHeader()->length; }
     bool IsEmpty() const { return GetLength() == 0; }
 
-    bool Equals(const char* text) const { return View() == (text ? text : ""); }
+    bool Equals(const char* text) const;
     bool operator==(const char* text) const { return Equals(text); }
     bool operator==(const CRefString& other) const { return View() == other.View(); }
 
@@ -79,6 +79,27 @@ private:
     void SetLength(int length);
 
     char* characters_ = &EmptyData.terminator;
+};
+
+// A text that an application hands in: a C string, or none. A null pointer is none, and so is a resource identifier
+// (a value below 0x10000 in place of a pointer, as MAKEINTRESOURCE makes), which callers pass where a name may stand;
+// neither is read. The exports read every name, path and password through this or through a CRefString, which keeps
+// the same rule, so they all take a resource identifier for a missing text.
+class TextArgument {
+public:
+    TextArgument(const char* text) : characters_(IS_INTRESOURCE(text) ? nullptr : text) {}
+
+    explicit operator bool() const { return characters_ != nullptr; }
+    // Null when there is no text.
+    const char* Characters() const { return characters_; }
+    // Measured by lstrlenA, which answers 0 for null and for a pointer that faults.
+    std::string_view View() const {
+        return {characters_ ? characters_ : "", static_cast<size_t>(lstrlenA(characters_))};
+    }
+    operator CRefString() const { return CRefString{View()}; }
+
+private:
+    const char* characters_;
 };
 
 inline CRefString operator+(const CRefString& first, const CRefString& second) {

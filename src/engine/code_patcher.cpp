@@ -1,5 +1,6 @@
 #include "engine/code_patcher.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -41,19 +42,10 @@ Jump MakeJump(const BYTE* at, const void* destination) {
     return jump;
 }
 
-// Other threads may be calling the function. Where the five bytes lie in one aligned quadword, as they do in
-// nearly every function, they change in a single store and nobody can run half of a jump.
-void Overwrite(BYTE* code, const Jump& bytes) {
-    const auto offset = reinterpret_cast<std::uintptr_t>(code) % sizeof(LONG64);
-    if (offset + bytes.size() > sizeof(LONG64)) {
-        std::memcpy(code, bytes.data(), bytes.size());
-        return;
-    }
-    auto* quadword = reinterpret_cast<LONG64*>(code - offset);
-    const LONG64 before = *quadword;
-    LONG64 after = before;
-    std::memcpy(reinterpret_cast<BYTE*>(&after) + offset, bytes.data(), bytes.size());
-    InterlockedCompareExchange64(quadword, after, before);
+// The quadword with the bytes put in at the offset.
+LONG64 With(LONG64 quadword, std::size_t offset, const Jump& bytes) {
+    std::memcpy(reinterpret_cast<BYTE*>(&quadword) + offset, bytes.data(), bytes.size());
+    return quadword;
 }
 
 // Many exports of user32 are only a jump through its import table. Its own controls call what lies behind that.
@@ -77,27 +69,54 @@ bool CallThroughStub::PatchFunction(const void* replacement) {
     DWORD previous = 0;
     if (!VirtualProtect(code_.data(), code_.size(), PAGE_EXECUTE_READWRITE, &previous)) return false;
     const ProtectGuard writable{target};
-    if (!writable || !MoveInstructions(target)) return false;
-
+    if (!writable) return false;
     std::memcpy(overwritten_.data(), target, overwritten_.size());
+    if (!MoveInstructions(target)) return false;
+
     target_ = target;
     replacement_ = replacement;
     entry_ = code_.data();  // first, because the replacement may be called from the next line on
-    Overwrite(target, MakeJump(target, replacement));
-    return true;
+    if (Overwrite(target, overwritten_, MakeJump(target, replacement))) return true;
+    // Somebody else has written the function's start since it was read. Theirs stays, and the function is not ours.
+    entry_ = function_;
+    target_ = nullptr;
+    replacement_ = nullptr;
+    return false;
 }
 
 bool CallThroughStub::UnpatchFunction() {
     if (!IsPatched()) return Fail(ERROR_INVALID_HANDLE);
-    if (*target_ != kJumpOpcode) return Fail(ERROR_INVALID_BLOCK);
-    if (std::memcmp(target_, MakeJump(target_, replacement_).data(), kJumpSize) != 0) return Fail(ERROR_INVALID_ACCESS);
+    const auto overwritten = [&] { return Fail(*target_ == kJumpOpcode ? ERROR_INVALID_ACCESS : ERROR_INVALID_BLOCK); };
+    const Jump ours = MakeJump(target_, replacement_);
+    if (std::memcmp(target_, ours.data(), kJumpSize) != 0) return overwritten();
     const ProtectGuard writable{target_};
     if (!writable) return false;
+    if (!Overwrite(target_, ours, overwritten_)) return overwritten();
 
-    Overwrite(target_, overwritten_);
     entry_ = function_;
     target_ = nullptr;
     return true;
+}
+
+// Other threads may be calling the function, and one may be writing its start as well. Where the five bytes lie in
+// one aligned quadword, as they do in nearly every function, they change in a single compare-exchange: nobody can run
+// half of a jump, and a write that somebody else has made since they were read is never undone. A change of the
+// quadword's other three bytes only means reading it again. Elsewhere the bytes are compared and then copied, which
+// leaves that moment open.
+bool CallThroughStub::Overwrite(BYTE* code, const Jump& expected, const Jump& bytes) {
+    const auto offset = reinterpret_cast<std::uintptr_t>(code) % sizeof(LONG64);
+    if (offset + bytes.size() > sizeof(LONG64)) {
+        if (std::memcmp(code, expected.data(), expected.size()) != 0) return false;
+        std::memcpy(code, bytes.data(), bytes.size());
+        return true;
+    }
+    const std::atomic_ref quadword{*reinterpret_cast<LONG64*>(code - offset)};
+    LONG64 before = quadword.load();
+    while (With(before, offset, expected) == before) {
+        BeforeSwap();
+        if (quadword.compare_exchange_strong(before, With(before, offset, bytes))) return true;
+    }
+    return false;
 }
 
 // Fills the stub with the whole instructions that the jump will cover. They cannot overflow it: the last one starts

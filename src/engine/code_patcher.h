@@ -19,7 +19,8 @@ public:
 
     bool IsPatched() const { return target_ != nullptr; }
 
-    // Fails and changes nothing when the function is patched already or its first instructions cannot be moved.
+    // Fails and changes nothing when the function is patched already, its first instructions cannot be moved, or
+    // somebody else writes over them before the jump is in.
     bool PatchFunction(const void* replacement);
 
     // Fails and changes nothing, with the last error ERROR_INVALID_HANDLE when the function is not patched, and
@@ -29,14 +30,21 @@ public:
 protected:
     void* Entry() const { return entry_; }
 
+    // Runs after the function's first bytes are read and before the new ones are swapped in: the moment at which a
+    // write of them by another thread makes patching or unpatching fail. Tests write them here; nothing else should.
+    virtual void BeforeSwap() {}
+
 private:
     static constexpr int kJumpSize = 5;
     static constexpr int kStubSize = 32;
+    using Jump = std::array<BYTE, kJumpSize>;
 
     bool MoveInstructions(const BYTE* target);
+    // Writes the bytes over those at code, provided they are still the expected ones.
+    bool Overwrite(BYTE* code, const Jump& expected, const Jump& bytes);
 
     std::array<BYTE, kStubSize> code_{};
-    std::array<BYTE, kJumpSize> overwritten_{};
+    Jump overwritten_{};
     BYTE* function_;
     BYTE* target_ = nullptr;
     const void* replacement_ = nullptr;

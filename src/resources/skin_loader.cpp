@@ -202,8 +202,8 @@ LoadResult LoadFromZip(const CRefString& path, const LoadContext& context) {
     return LoadArchive(ZipArchive{ZipOpenFile(path)}, context);
 }
 
-LoadResult LoadFromZipMemory(ByteSpan bytes, const char* password, const LoadContext& context) {
-    return LoadArchive(ZipArchive{ZipOpenMemory(bytes.data(), bytes.size(), password)}, context);
+LoadResult LoadFromZipMemory(ByteSpan bytes, TextArgument password, const LoadContext& context) {
+    return LoadArchive(ZipArchive{ZipOpenMemory(bytes.data(), bytes.size(), password.Characters())}, context);
 }
 
 }  // namespace quilvo

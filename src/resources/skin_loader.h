@@ -26,7 +26,7 @@ CRefString FindPackage(const CRefString& path);
 
 LoadResult LoadFromFolder(const CRefString& folder, const LoadContext& context);
 LoadResult LoadFromZip(const CRefString& path, const LoadContext& context);
-// The password may be null.
-LoadResult LoadFromZipMemory(ByteSpan bytes, const char* password, const LoadContext& context);
+// Without a password only entries that are not encrypted can be read.
+LoadResult LoadFromZipMemory(ByteSpan bytes, TextArgument password, const LoadContext& context);
 
 }  // namespace quilvo

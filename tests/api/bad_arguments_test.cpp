@@ -1,4 +1,4 @@
-// Every export, given a window that is not what it acts on, or null texts, refuses and says so.
+// Every export, given a window that is not what it acts on, or texts that are not there, refuses and says so.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -55,16 +55,20 @@ HWND ChildOf(const AllControls& window, Kind kind) {
     return nullptr;
 }
 
-// What an export is given: the window under test, texts that name nothing or null ones, and harmless values.
+// Where an export expects a text, some callers pass a resource identifier: a value below 0x10000 in place of a pointer.
+// It counts as no text at all, like a null pointer.
+const char* const kMissingTexts[] = {nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(0xFFFF)};
+
+// What an export is given: the window under test, one text for all its texts, and harmless values.
 struct Arguments {
     HWND window = nullptr;
-    bool nullTexts = false;
+    const char* text = "none of these";
     HDC dc = nullptr;
 
     template <class T>
     T As() const {
         if constexpr (std::is_same_v<T, HWND>) return window;
-        if constexpr (std::is_same_v<T, const char*>) return nullTexts ? nullptr : "none of these";
+        if constexpr (std::is_same_v<T, const char*>) return text;
         if constexpr (std::is_same_v<T, HDC>) return dc;
         if constexpr (std::is_same_v<T, RECT>) return RECT{0, 0, 10, 10};
         if constexpr (std::is_same_v<T, HFONT>) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -90,12 +94,12 @@ int AsResult(T value) {
 struct Export {
     template <class Result, class... Parameters>
     Export(const char* exportName, Result(WINAPI* exported)(Parameters...), Kind ownKind, int refusal = 0,
-           int onOtherSkin = 0, int withNullTexts = 0)
+           int onOtherSkin = 0, int withMissingTexts = 0)
         : name(exportName),
           own(ownKind),
           refused(refusal),
           otherSkin(onOtherSkin),
-          nullTexts(withNullTexts),
+          missingTexts(withMissingTexts),
           takesTexts((std::is_same_v<Parameters, const char*> || ...)),
           call([exported](const Arguments& given) {
               if constexpr (std::is_void_v<Result>) {
@@ -108,9 +112,9 @@ struct Export {
 
     const char* name;
     Kind own;
-    int refused;    // for a null, destroyed or unskinned window
-    int otherSkin;  // for a window skinned as another kind: the setters of "any control" succeed there
-    int nullTexts;  // for a window of its own kind, with every text null
+    int refused;       // for a null, destroyed or unskinned window
+    int otherSkin;     // for a window skinned as another kind: the setters of "any control" succeed there
+    int missingTexts;  // for a window of its own kind, with every text missing
     bool takesTexts;
     std::function<int(const Arguments&)> call;
 };
@@ -259,7 +263,7 @@ struct Stage {
 }  // namespace
 
 TEST_CASE_FIXTURE(Stage,
-                  "an export refuses a window that is null, gone, unskinned or of another kind, and null texts") {
+                  "an export refuses a window that is null, gone, unskinned or of another kind, and missing texts") {
     HWND otherSkin = nullptr;
     for (const HWND child : skinned.Children()) {
         if (ClassNameOf(child) == PROGRESS_CLASSA) otherSkin = child;
@@ -272,30 +276,39 @@ TEST_CASE_FIXTURE(Stage,
         const auto own = static_cast<size_t>(std::ranges::find(kKinds, tried.own) - std::begin(kKinds));
         const HWND ownWindow = ChildOf(skinned, tried.own);
         REQUIRE(IsSkinned(ownWindow));
-        CHECK(tried.call({nullptr, false, dc}) == tried.refused);
-        CHECK(tried.call({destroyed[own], false, dc}) == tried.refused);
-        CHECK(tried.call({ChildOf(plain, tried.own), false, dc}) == tried.refused);
-        CHECK(tried.call({otherSkin, false, dc}) == tried.otherSkin);
-        if (tried.takesTexts) CHECK(tried.call({ownWindow, true, dc}) == tried.nullTexts);
+        CHECK(tried.call({.window = nullptr, .dc = dc}) == tried.refused);
+        CHECK(tried.call({.window = destroyed[own], .dc = dc}) == tried.refused);
+        CHECK(tried.call({.window = ChildOf(plain, tried.own), .dc = dc}) == tried.refused);
+        CHECK(tried.call({.window = otherSkin, .dc = dc}) == tried.otherSkin);
+        if (tried.takesTexts) {
+            for (const char* missing : kMissingTexts) {
+                CAPTURE(reinterpret_cast<UINT_PTR>(missing));
+                CHECK(tried.call({.window = ownWindow, .text = missing, .dc = dc}) == tried.missingTexts);
+            }
+        }
         CHECK_FALSE(IsWindow(destroyed[own]));
     }
 }
 
-TEST_CASE_FIXTURE(Stage, "the exports of the engine, the resources and the menus refuse nulls and strangers") {
+TEST_CASE_FIXTURE(Stage,
+                  "the exports of the engine, the resources and the menus refuse nulls, missing texts and strangers") {
     const HWND button = ChildOf(skinned, Kind::Button);
     const HWND plainButton = ChildOf(plain, Kind::Button);
     const HWND gone = destroyed[0];
     const Bitmap sheet{CreateBitmap(240, 48, 1, 1, nullptr)};
 
-    CHECK(Quilvo_LoadSkinResourceFromFolder(nullptr) == 0);
-    CHECK(Quilvo_LoadSkinResourceFromZIP(nullptr, 0) == 0);
-    CHECK(Quilvo_GetLastError() == QUILVO_ERROR_PACKAGE_NOT_FOUND);
+    for (const char* missing : kMissingTexts) {
+        CAPTURE(reinterpret_cast<UINT_PTR>(missing));
+        CHECK(Quilvo_LoadSkinResourceFromFolder(missing) == 0);
+        CHECK(Quilvo_LoadSkinResourceFromZIP(missing, 0) == 0);
+        CHECK(Quilvo_GetLastError() == QUILVO_ERROR_PACKAGE_NOT_FOUND);
+        CHECK(Quilvo_LoadSkinResourceFromRes(RT_RCDATA, 0x7FFF, missing) == 0);
+        for (const int type : {-1, 0, 1, 2, 3, 4, 5, 0x7FFFFFFF}) CHECK(Quilvo_UI_GetResourceItem(type, missing) == 0);
+        CHECK(Quilvo_UI_GetFont(missing) == nullptr);
+        CHECK(Quilvo_UI_GetBitmapHandle(missing) == nullptr);
+    }
     CHECK(Quilvo_LoadSkinResourceFromRes(nullptr, 1, nullptr) == 0);
-    CHECK(Quilvo_LoadSkinResourceFromRes(RT_RCDATA, 0x7FFF, nullptr) == 0);
-    for (const int type : {-1, 0, 1, 2, 3, 4, 5, 0x7FFFFFFF}) CHECK(Quilvo_UI_GetResourceItem(type, nullptr) == 0);
     CHECK(Quilvo_UI_GetResourceItem(7, "text") == 0);
-    CHECK(Quilvo_UI_GetFont(nullptr) == nullptr);
-    CHECK(Quilvo_UI_GetBitmapHandle(nullptr) == nullptr);
 
     for (const HWND window : {HWND{}, gone}) {
         CAPTURE(window);
@@ -328,12 +341,15 @@ TEST_CASE_FIXTURE(Stage, "the exports of the engine, the resources and the menus
     CHECK(Quilvo_SetColorHSB(nullptr) == 0);
     CHECK(Quilvo_SetBitmapHSB(nullptr, kKey) == 0);
 
-    // A null menu name stands for the skin's "menu".
-    CHECK(Quilvo_Menu_SetCurrentSkin(nullptr) == 1);
     const int images = Quilvo_Menu_GetImageItemCount();
-    CHECK(Quilvo_Menu_SetItemImage(7, nullptr, 1) == 0);
-    CHECK(Quilvo_Menu_SetItemImage(7, nullptr, 0) == 0);
-    CHECK(Quilvo_Menu_RemoveItem(nullptr) == 0);
+    for (const char* missing : kMissingTexts) {
+        CAPTURE(reinterpret_cast<UINT_PTR>(missing));
+        // A missing menu name stands for the skin's "menu".
+        CHECK(Quilvo_Menu_SetCurrentSkin(missing) == 1);
+        CHECK(Quilvo_Menu_SetItemImage(7, missing, 1) == 0);
+        CHECK(Quilvo_Menu_SetItemImage(7, missing, 0) == 0);
+        CHECK(Quilvo_Menu_RemoveItem(missing) == 0);
+    }
     CHECK(Quilvo_Menu_GetImageItemCount() == images);
 
     CHECK(Quilvo_RefreshAllControls() == 1);

@@ -7,10 +7,21 @@
 
 using namespace quilvo;
 
-TEST_CASE("null and resource identifiers make the shared empty string") {
-    for (const char* text : std::initializer_list<const char*>{nullptr, MAKEINTRESOURCEA(5), ""}) {
+TEST_CASE("null and resource identifiers are no text, and read as the shared empty string") {
+    for (const char* text :
+         std::initializer_list<const char*>{nullptr, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(0xFFFF), ""}) {
+        CAPTURE(reinterpret_cast<UINT_PTR>(text));
         const CRefString string{text};
         CHECK(CRefString{string}.GetHeader()->IsSharedEmpty());
+        CHECK(string.Equals(text));
+        CHECK(static_cast<bool>(TextArgument{text}) == (text && IS_INTRESOURCE(text) == 0));
+        CHECK(TextArgument{text}.View().empty());
+
+        CRefString changed{"abc"};
+        changed.Append(text);
+        CHECK(changed == "abc");
+        changed = text;
+        CHECK(changed.IsEmpty());
     }
 }
 

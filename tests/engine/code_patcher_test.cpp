@@ -19,6 +19,7 @@ const BYTE* Bytes(std::string_view code) {
 }
 
 // Machine code in a read-only page of its own, and the stub to patch it with.
+template <class Stub = CallThrough<Function>>
 struct Code {
     explicit Code(std::string_view bytes, int offset = 0) : original(bytes), start(page + offset) { Write(bytes); }
     ~Code() { VirtualFree(page, 0, MEM_RELEASE); }
@@ -30,18 +31,41 @@ struct Code {
         VirtualProtect(page, 1, PAGE_EXECUTE_READ, &previous);
     }
 
-    bool IsUntouched() const {
+    // And the page is read-only again.
+    bool Holds(std::string_view bytes) const {
         MEMORY_BASIC_INFORMATION memory{};
         VirtualQuery(page, &memory, sizeof memory);
-        return memory.Protect == PAGE_EXECUTE_READ && std::string_view(start, original.size()) == original;
+        return memory.Protect == PAGE_EXECUTE_READ && std::string_view(start, bytes.size()) == bytes;
     }
+
+    bool IsUntouched() const { return Holds(original); }
 
     int Call() const { return reinterpret_cast<Function>(start)(); }
 
     std::string_view original;
     char* page = static_cast<char*>(VirtualAlloc(nullptr, 8192, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     char* start;
-    CallThrough<Function>& real = *new (page + 4096) CallThrough<Function>{reinterpret_cast<Function>(start)};
+    Stub& real = *new (page + 4096) Stub{reinterpret_cast<Function>(start)};
+};
+
+// Plays another thread that writes the function's start at the worst moment for the patcher: after it has read the
+// bytes there, before it swaps its own in. The page is writable then.
+struct ContestedStub : CallThrough<Function> {
+    using CallThrough::CallThrough;
+
+    void Contest(char* at, std::string_view bytes) {
+        theirAddress = at;
+        theirs = bytes;
+    }
+
+    void BeforeSwap() override {
+        if (theirs.empty()) return;
+        std::memcpy(theirAddress, theirs.data(), theirs.size());
+        theirs = {};
+    }
+
+    char* theirAddress = nullptr;
+    std::string_view theirs;
 };
 
 int Replacement() {
@@ -125,4 +149,48 @@ TEST_CASE("a patch that somebody else has written over is left alone") {
         CHECK(std::string_view(code.start, theirs.size()) == theirs);
         CHECK(code.real() == 7);
     }
+}
+
+TEST_CASE("a jump that cannot go in or out because somebody else wrote over the place is reported, and theirs stays") {
+    const Code<ContestedStub> code{kReturn7};
+    const auto theirs = "\xB8\x09\0\0\0"sv;  // mov eax, 9
+    const auto after = "\xB8\x09\0\0\0\xC3"sv;
+
+    SUBCASE("patching") {
+        code.real.Contest(code.start, theirs);
+        CHECK_FALSE(code.real.PatchFunction(Replacement));
+        CHECK_FALSE(code.real.IsPatched());
+        CHECK(code.Holds(after));
+        CHECK(code.Call() == 9);
+        CHECK(code.real() == 9);
+        CHECK_FALSE(code.real.UnpatchFunction());
+        CHECK(GetLastError() == ERROR_INVALID_HANDLE);
+    }
+    SUBCASE("unpatching") {
+        REQUIRE(code.real.PatchFunction(Replacement));
+        code.real.Contest(code.start, theirs);
+        CHECK_FALSE(code.real.UnpatchFunction());
+        CHECK(GetLastError() == ERROR_INVALID_BLOCK);
+        CHECK(code.real.IsPatched());
+        CHECK(code.Holds(after));
+        CHECK(code.Call() == 9);
+        CHECK(code.real() == 7);
+    }
+}
+
+TEST_CASE("a write beside the jump's five bytes only makes the patcher read them again") {
+    const Code<ContestedStub> code{kReturn7};
+    char* const beside = code.start + 6;  // the rest of the aligned quadword, behind the function
+
+    code.real.Contest(beside, "\x90\x90"sv);
+    REQUIRE(code.real.PatchFunction(Replacement));
+    CHECK(code.Call() == -1);
+    CHECK(code.real() == 7);
+    CHECK(std::string_view(beside, 2) == "\x90\x90"sv);
+
+    code.real.Contest(beside, "\xCC\xCC"sv);
+    REQUIRE(code.real.UnpatchFunction());
+    CHECK_FALSE(code.real.IsPatched());
+    CHECK(code.Holds("\xB8\x07\0\0\0\xC3\xCC\xCC"sv));
+    CHECK(code.Call() == 7);
 }

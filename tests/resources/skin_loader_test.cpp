@@ -189,6 +189,7 @@ TEST_CASE_FIXTURE(Loading, "a package that cannot be read fails and stores nothi
     CHECK(Quilvo_LoadSkinResourceFromRes("SKIN", 3, nullptr) == 0);
     CHECK(Quilvo_LoadSkinResourceFromRes(nullptr, 1, nullptr) == 0);
     CHECK(Quilvo_LoadSkinResourceFromRes("SKIN", 1, nullptr) == 0);
+    CHECK(Quilvo_LoadSkinResourceFromRes("SKIN", 1, MAKEINTRESOURCEA(1)) == 0);  // no password either
     // Enough wrong passwords for some to get past an entry's check byte.
     int accepted = 0;
     for (int guess = 0; guess < 300; ++guess) accepted += Quilvo_LoadSkinResourceFromRes("SKIN", 1, DecimalText(guess));
