@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/memory_access.h"
 #include "engine/menu_manager.h"
 #include "engine/skin_engine.h"
 #include "engine/subclass.h"
@@ -122,13 +123,17 @@ bool EnableMenuSkin(bool enable) {
     return GetMenuManager().EnableSkin(enable, MenuHookProc);
 }
 
+// The hook sees these for every window of the thread, whoever sent them. A menu's come with wParam 0, and both
+// requests are written to.
 MEASUREITEMSTRUCT* MenuMeasureRequest(const Message& message) {
-    auto* request = message.id == WM_MEASUREITEM ? message.Data<MEASUREITEMSTRUCT>() : nullptr;
+    const bool isMenu = message.id == WM_MEASUREITEM && message.wParam == 0;
+    auto* request = isMenu ? WritableAt<MEASUREITEMSTRUCT>(message.lParam) : nullptr;
     return request && request->CtlType == ODT_MENU && request->CtlID == 0 ? request : nullptr;
 }
 
 DRAWITEMSTRUCT* MenuDrawRequest(const Message& message) {
-    auto* request = message.id == WM_DRAWITEM && message.wParam == 0 ? message.Data<DRAWITEMSTRUCT>() : nullptr;
+    const bool isMenu = message.id == WM_DRAWITEM && message.wParam == 0;
+    auto* request = isMenu ? WritableAt<DRAWITEMSTRUCT>(message.lParam) : nullptr;
     return request && request->CtlType == ODT_MENU ? request : nullptr;
 }
 

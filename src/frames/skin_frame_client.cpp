@@ -1,6 +1,7 @@
 // CSkinFrame as a parent: the client background, and the colours, messages and layout of the children.
 #include <cstring>
 
+#include "core/memory_access.h"
 #include "engine/paint_dc.h"
 #include "engine/skin_engine.h"
 #include "frames/skin_frame.h"
@@ -77,9 +78,14 @@ bool CSkinFrame::DrawChildBackground(HWND child, HDC dc, const Rect& rect) const
     return true;
 }
 
+// The message's number lies in the range that applications use too. It is a request only when wParam is memory that
+// names a skinned child of this frame and a drawing context that is memory too; anything else is the application's
+// own message, and goes on to it as it came.
 LRESULT CSkinFrame::OnDrawChildBackground(const Message& message) const {
-    const auto* request = reinterpret_cast<const BackgroundRequest*>(message.wParam);
-    return request && DrawChildBackground(request->child, *request->dc, request->rect);
+    const auto* request = message.lParam == 0 ? ReadableAt<BackgroundRequest>(message.wParam) : nullptr;
+    const bool isChild = request && ::GetParent(request->child) == window_ && FromWindow(request->child);
+    const CDCBase* dc = isChild ? ReadableAt<CDCBase>(reinterpret_cast<UINT_PTR>(request->dc)) : nullptr;
+    return dc ? DrawChildBackground(request->child, *dc, request->rect) : CallOldProc(message);
 }
 
 HBRUSH CSkinFrame::ChildBrush() const {
@@ -112,14 +118,16 @@ LRESULT CSkinFrame::OnCtlColorStatic(const Message& message) const {
     return brush ? ToParam(brush) : answer;
 }
 
+// An application may send WM_DRAWITEM, WM_MEASUREITEM and WM_NOTIFY itself, with anything in lParam, and without the
+// skin nothing would read it: a child's skin is asked only about a structure that is memory.
 LRESULT CSkinFrame::ForwardDrawItem(const Message& message) {
-    const auto* item = message.Data<DRAWITEMSTRUCT>();
+    const auto* item = ReadableAt<DRAWITEMSTRUCT>(message.lParam);
     const auto skin = item && item->CtlType != ODT_MENU ? FromWindow(item->hwndItem) : nullptr;
     return skin && skin->OnDrawItem(*item) ? TRUE : CallOldProc(message);
 }
 
 LRESULT CSkinFrame::ForwardMeasureItem(const Message& message) {
-    auto* item = message.Data<MEASUREITEMSTRUCT>();
+    auto* item = WritableAt<MEASUREITEMSTRUCT>(message.lParam);
     const auto skin = item && item->CtlType != ODT_MENU ? FromWindow(GetDlgItem(window_, item->CtlID)) : nullptr;
     return skin && skin->OnMeasureItem(*item) ? TRUE : CallOldProc(message);
 }
@@ -130,11 +138,14 @@ LRESULT CSkinFrame::ForwardVKeyToItem(const Message& message) const {
     return answer ? *answer : CallOldProc(message);
 }
 
-// Some notifications are byte-packed, such as a list view's LVN_KEYDOWN, so the header may lie at any address.
+// Some notifications are byte-packed, such as a list view's LVN_KEYDOWN, so the header may lie at any address. It is
+// copied before the application answers, which may free it.
 LRESULT CSkinFrame::ForwardNotify(const Message& message) const {
+    const auto* sent = reinterpret_cast<const void*>(message.lParam);
     NMHDR notification{};
-    if (message.lParam) std::memcpy(&notification, reinterpret_cast<const void*>(message.lParam), sizeof notification);
-    const auto skin = message.lParam ? FromWindow(notification.hwndFrom) : nullptr;
+    const bool isHeader = CanRead(sent, sizeof notification);
+    if (isHeader) std::memcpy(&notification, sent, sizeof notification);
+    const auto skin = isHeader ? FromWindow(notification.hwndFrom) : nullptr;
     const LRESULT answer = CallOldProc(message);
     if (skin && skin->IsAttached()) skin->OnNotify(notification, answer);
     return answer;
@@ -142,10 +153,9 @@ LRESULT CSkinFrame::ForwardNotify(const Message& message) const {
 
 // The message's number lies in the range that applications use too, so wParam is compared and never followed.
 LRESULT CSkinFrame::OnRegisterLayout(const Message& message) {
-    if (!message.wParam) return 0;
     for (const HWND child : ChildrenOf(window_)) {
         const auto skin = FromWindow(child);
-        if (reinterpret_cast<WPARAM>(skin.get()) != message.wParam) continue;
+        if (!skin || reinterpret_cast<WPARAM>(skin.get()) != message.wParam) continue;
         RemoveFromLayout(*skin);
         layoutList_.push_back(skin);
         return 0;
