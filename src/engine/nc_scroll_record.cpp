@@ -1,6 +1,7 @@
 #include "engine/nc_scroll_record.h"
 
 #include "core/gdi_utils.h"
+#include "core/memory_access.h"
 #include "engine/api_hooks.h"
 #include "engine/skin_engine.h"
 
@@ -157,8 +158,9 @@ LRESULT NcScrollRecord::OnMouseWheel(const Message& message) {
     return 0;
 }
 
+// An application may send the message itself with anything in lParam, and a window of its own would not read it.
 LRESULT NcScrollRecord::OnStyleChanged(const Message& message) {
-    const auto* styles = message.Data<STYLESTRUCT>();
+    const auto* styles = ReadableAt<STYLESTRUCT>(message.lParam);
     const bool isExStyle = static_cast<int>(message.wParam) == GWL_EXSTYLE;
     if (isExStyle && styles && (styles->styleOld ^ styles->styleNew) & WS_EX_LEFTSCROLLBAR) NotifyFrameChanged(window_);
     return PassOn(message);

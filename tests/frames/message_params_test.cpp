@@ -28,7 +28,7 @@ int TimesSeen(const Message& sent) {
 
 LRESULT CALLBACK ApplicationProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
     if (id != WM_NOTIFY && id != WM_DRAWITEM && id != WM_MEASUREITEM && id != kDrawBackground &&
-        id != kRegisterLayout) {
+        id != kRegisterLayout && id != WM_STYLECHANGED) {
         return DefWindowProcW(window, id, wParam, lParam);
     }
     seen.push_back({id, wParam, lParam});
@@ -125,6 +125,7 @@ const Kind kKinds[] = {
     {"WM_MEASUREITEM for a menu item", WM_MEASUREITEM, 0},
     {"a request for the background", kDrawBackground, 0},
     {"a request for layout", kRegisterLayout, 0},
+    {"WM_STYLECHANGED of the extended style", WM_STYLECHANGED, static_cast<WPARAM>(GWL_EXSTYLE)},
 };
 
 enum class Delivery { Send, SendNotify, SendCallback, Post };
@@ -195,6 +196,8 @@ TEST_CASE("a message whose argument is no structure reaches the application once
 
         const Application plain;
         REQUIRE_FALSE(IsSkinned(plain));
+        SendEveryKind(plain);
+        REQUIRE(Quilvo_SetScrollBarSkin(plain, Quilvo_UI_GetBitmapHandle("frame")));  // only its scroll bars
         SendEveryKind(plain);
     }
     SUBCASE("a frame skinned by the hook") {
