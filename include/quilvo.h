@@ -484,6 +484,12 @@ int WINAPI Quilvo_HeaderCtrl_SetDrawItemEventItemVisible(HWND window, int column
 
 /* ---- Tab controls ---------------------------------------------------------------------------------------------- */
 
+/*
+ * The skin paints the whole control. An owner-drawn one (TCS_OWNERDRAWFIXED) still sends its parent WM_DRAWITEM for
+ * each tab, as it would without the skin, to draw the tab's face over the skin's image of the tab; the skin then draws
+ * neither icon nor text, and hDC is the skin's off-screen DC, in the control's client coordinates.
+ */
+
 /* Set the font of the tabs' texts. Any control. Without a font of the skin's the tabs have the control's own. */
 int WINAPI Quilvo_TabCtrl_SetFont(HWND window, const char* fontName, int apply);
 int WINAPI Quilvo_TabCtrl_SetFontEx(HWND window, HFONT font, int apply);
