@@ -350,9 +350,10 @@ int WINAPI Quilvo_ComboBox_SetTextColor(HWND window, int red, int green, int blu
  * list box's row, or a tree item, takes its decorations away. Names are the skin's case-sensitive ids; a null name or
  * path returns 0. With `redraw` the item is repainted at once.
  *
- * The skin takes LBS_SORT off a list box's style, and with "drawItem" makes it owner-drawn with rows of their own
- * heights. A list box reads these styles when it is created, so they take effect in full for one that the hook skins;
- * one skinned later by Quilvo_Init may go on sorting, and keeps rows of one height.
+ * A list box whose skin item sets "drawItem" is unsorted: the skin takes LBS_SORT off its style, so that rows stay
+ * with their decorations, and makes it owner-drawn with rows of their own heights. A list box reads these styles when
+ * it is created, so they take effect in full for one that the hook skins; one skinned later by Quilvo_Init may go on
+ * sorting, and keeps rows of one height. Without "drawItem" the style is left as it is.
  */
 
 /*
@@ -482,6 +483,12 @@ int WINAPI Quilvo_HeaderCtrl_SetDrawItemEventItemVisible(HWND window, int column
                                                          const char* subItem, int visible, int redraw);
 
 /* ---- Tab controls ---------------------------------------------------------------------------------------------- */
+
+/*
+ * The skin paints the whole control. An owner-drawn one (TCS_OWNERDRAWFIXED) still sends its parent WM_DRAWITEM for
+ * each tab, as it would without the skin, to draw the tab's face over the skin's image of the tab; the skin then draws
+ * neither icon nor text, and hDC is the skin's off-screen DC, in the control's client coordinates.
+ */
 
 /* Set the font of the tabs' texts. Any control. Without a font of the skin's the tabs have the control's own. */
 int WINAPI Quilvo_TabCtrl_SetFont(HWND window, const char* fontName, int apply);

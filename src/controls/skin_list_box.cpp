@@ -31,10 +31,11 @@ void CSkinListBox::SetSkinItem(const ListBoxSkinItem& item) {
 
 // A list box reads its style when it is created. One that the hook skins, before its WM_CREATE, becomes owner-drawn
 // with rows of their own heights; one skinned later goes on painting rows of one height, which the skin paints over.
-// Sorting would move rows away from their records.
+// Sorting would move rows away from their records, so a list whose rows the skin draws is not sorted. Any other keeps
+// the style that the application gave it, on which more than the order hangs: a sorted list cannot be LBS_NODATA.
 void CSkinListBox::UpdateStyle() const {
-    DWORD style = Style() & ~LBS_SORT;
-    if (DrawsRows()) style |= LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS;
+    if (!DrawsRows()) return;
+    const DWORD style = (Style() & ~LBS_SORT) | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS;
     if (style != Style()) RealSetWindowLongA(window_, GWL_STYLE, static_cast<LONG>(style));
 }
 

@@ -1,5 +1,8 @@
 #include "controls/skin_tab_ctrl.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <iterator>
 
@@ -16,6 +19,8 @@ namespace {
 constexpr int kLabelInset = 2;
 constexpr int kMinPageHeight = 10;
 constexpr int kTextLength = 1024;
+// Room for what an application keeps with a tab, beyond what it told TCM_SETITEMEXTRA while the skin was watching.
+constexpr size_t kSpareItemData = 1024;
 // The selected tab stands out over its neighbours, and over the page's border where it meets the page.
 constexpr Margins kGrowAcross{-2, -2, -2, -1};
 constexpr Margins kGrowUpright{-2, -2, -2, -2};
@@ -76,6 +81,7 @@ LRESULT CSkinTabCtrl::OnMessage(const Message& message) {
     case TCM_INSERTITEMW: return PassOnAndSkinArrows(message);
     case TCM_DELETEITEM:
     case TCM_DELETEALLITEMS: return PassOnAndRedrawArrows(message);
+    case TCM_SETITEMEXTRA: return OnSetItemExtra(message);
     case WM_HSCROLL:
     case WM_LBUTTONDOWN: return CallOldProcNoRedraw(message);
     case WM_MOUSEMOVE: return OnMouseMove(message);
@@ -117,6 +123,12 @@ LRESULT CSkinTabCtrl::PassOnAndSkinArrows(const Message& message) {
 LRESULT CSkinTabCtrl::PassOnAndRedrawArrows(const Message& message) const {
     const LRESULT result = CallOldProc(message);
     if (const HWND arrows = ScrollArrows()) InvalidateRect(arrows, nullptr, TRUE);
+    return result;
+}
+
+LRESULT CSkinTabCtrl::OnSetItemExtra(const Message& message) {
+    const LRESULT result = CallOldProc(message);
+    if (result) itemExtra_ = message.wParam;
     return result;
 }
 
@@ -213,8 +225,8 @@ void CSkinTabCtrl::DrawTabs(HDC dc, const Rect& client, const std::vector<Tab>& 
         if (image) image->DrawNineGrid(dc, tab.rect, item_.backOffset);
         if (tab.index == current) {
             chosen = &tab;
-        } else {
-            DrawLabel(dc, tab.index, tab.rect, label, false);
+        } else if (!DrawFace(dc, tab.index, tab.rect, label, false)) {
+            return;
         }
     }
     DrawRoundBorder(dc, page);
@@ -223,7 +235,7 @@ void CSkinTabCtrl::DrawTabs(HDC dc, const Rect& client, const std::vector<Tab>& 
     const bool upright = side == Side::Left || side == Side::Right;
     const Rect grown = chosen->rect.Deflated(upright ? kGrowUpright : kGrowAcross).Intersection(client);
     if (images.checked) images.checked->DrawNineGrid(dc, grown, item_.backOffset);
-    DrawLabel(dc, chosen->index, grown, label, true);
+    DrawFace(dc, chosen->index, grown, label, true);
 }
 
 void CSkinTabCtrl::DrawButtons(HDC dc, const std::vector<Tab>& tabs, LabelStyle style) const {
@@ -236,8 +248,18 @@ void CSkinTabCtrl::DrawButtons(HDC dc, const std::vector<Tab>& tabs, LabelStyle 
         if (const CSkinImage* image = buttonImages_.OrNormal(state)) {
             image->DrawNineGrid(dc, tab.rect, buttonItem_.grid);
         }
-        DrawLabel(dc, tab.index, tab.rect, style, chosen);
+        if (!DrawFace(dc, tab.index, tab.rect, style, chosen)) return;
     }
+}
+
+// The face is the part of the tab inside the border of its image, where the label goes.
+bool CSkinTabCtrl::DrawFace(HDC dc, int tab, const Rect& rect, LabelStyle style, bool chosen) const {
+    if (!(Style() & TCS_OWNERDRAWFIXED)) {
+        DrawLabel(dc, tab, rect, style, chosen);
+        return true;
+    }
+    SendDrawItem(dc, tab, rect.Inflated(-kLabelInset, -kLabelInset));
+    return IsAttached();
 }
 
 // The text is read as UTF-16, which loses nothing whether the application speaks ANSI or Unicode. Label and icon sit
@@ -265,6 +287,59 @@ void CSkinTabCtrl::DrawLabel(HDC dc, int tab, const Rect& rect, LabelStyle style
         icon.Draw(dc, parts.icon.TopLeft());
         DrawAlignedText(dc, parts.text, label, ALIGN_CENTER, style.mode);
     }
+}
+
+// What the control itself sends for each tab while it paints. The owner draws on the skin's off-screen DC, in the
+// control's client coordinates, and whatever it leaves selected or set there is put back afterwards.
+void CSkinTabCtrl::SendDrawItem(HDC dc, int tab, const Rect& face) const {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_TAB;
+    item.CtlID = static_cast<UINT>(GetWindowLongA(window_, GWL_ID));
+    item.itemID = static_cast<UINT>(tab);
+    item.itemAction = ODA_DRAWENTIRE;
+    if (tab == Send(TCM_GETCURSEL)) item.itemState |= ODS_SELECTED;
+    if (tab == Send(TCM_GETCURFOCUS)) item.itemState |= ODS_FOCUS;
+    item.hwndItem = window_;
+    item.hDC = dc;
+    item.rcItem = face;
+    item.itemData = ItemData(tab);
+    const SavedDC state{dc};
+    SendMessageA(NotifyWindow(), WM_DRAWITEM, item.CtlID, ToParam(&item));
+}
+
+// The control copies what it keeps for a tab over the item's lParam and on past it: an LPARAM's worth, or as many
+// bytes as the application asked TCM_SETITEMEXTRA for, which it may have done before the skin came. So the item is
+// read twice, into room to spare filled differently each time, and the bytes that both reads agree on are the
+// control's. Where there are more than an LPARAM holds, the control hands the owner their address.
+ULONG_PTR CSkinTabCtrl::ItemData(int tab) const {
+    constexpr size_t kHeader = offsetof(TCITEMW, lParam);
+    const auto read = [&](std::byte filling) {
+        std::vector<std::byte> item(kHeader + std::max(itemExtra_, kSpareItemData), filling);
+        TCITEMW header{};
+        header.mask = TCIF_PARAM;
+        std::memcpy(item.data(), &header, kHeader);
+        if (!Send(TCM_GETITEMW, tab, ToParam(item.data()))) item.clear();
+        return item;
+    };
+    const std::vector<std::byte> zeros = read(std::byte{0x00});
+    const std::vector<std::byte> ones = read(std::byte{0xFF});
+    if (zeros.empty() || ones.empty()) return 0;
+
+    const auto data = zeros.begin() + kHeader;
+    const auto end = std::mismatch(data, zeros.end(), ones.begin() + kHeader).first;
+    if (end - data <= static_cast<std::ptrdiff_t>(sizeof(LPARAM))) {
+        LPARAM value = 0;
+        std::memcpy(&value, &*data, sizeof value);
+        return static_cast<ULONG_PTR>(value);
+    }
+    std::vector<std::byte>& kept = itemData_[tab];
+    kept.assign(data, end);
+    return reinterpret_cast<ULONG_PTR>(kept.data());
+}
+
+// The window that the control tells of its tabs: its parent, or the owner of a control that is no child window.
+HWND CSkinTabCtrl::NotifyWindow() const {
+    return Style() & WS_CHILD ? GetParent() : GetWindow(window_, GW_OWNER);
 }
 
 void CSkinTabCtrl::DrawRoundBorder(HDC dc, const Rect& page) const {

@@ -1,12 +1,14 @@
 // CSkinTabCtrl is the skin of a tab control. It paints the whole control itself: the tabs by side and state, or as
-// push buttons, their icons and texts, and a border around the page. The control's scroll arrows are an up-down child,
-// which it gives a skin of its own.
+// push buttons, their icons and texts, and a border around the page. An owner-drawn control's owner draws the tabs'
+// faces instead of the icons and texts. The control's scroll arrows are an up-down child, which it gives a skin of
+// its own.
 #pragma once
 
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -64,6 +66,7 @@ private:
     LRESULT OnMouseLeave(const Message& message);
     LRESULT PassOnAndSkinArrows(const Message& message);
     LRESULT PassOnAndRedrawArrows(const Message& message) const;
+    LRESULT OnSetItemExtra(const Message& message);
 
     void SkinScrollArrows() const;
     void SetHotTab(int tab);
@@ -76,7 +79,12 @@ private:
     void Draw(HDC dc, const Rect& client) const;
     void DrawTabs(HDC dc, const Rect& client, const std::vector<Tab>& tabs, Side side) const;
     void DrawButtons(HDC dc, const std::vector<Tab>& tabs, LabelStyle style) const;
+    // False when the owner's drawing has taken the skin off the window.
+    bool DrawFace(HDC dc, int tab, const Rect& rect, LabelStyle style, bool chosen) const;
     void DrawLabel(HDC dc, int tab, const Rect& rect, LabelStyle style, bool chosen) const;
+    void SendDrawItem(HDC dc, int tab, const Rect& face) const;
+    ULONG_PTR ItemData(int tab) const;
+    HWND NotifyWindow() const;
     void DrawRoundBorder(HDC dc, const Rect& page) const;
     TabIcon IconOf(int tab, int imageIndex) const;
     const PerItemState<CSkinImage*>& ImagesOf(Side side) const;
@@ -91,6 +99,10 @@ private:
     PerItemState<CSkinImage*> rightImages_;
     PerState<CSkinImage*> buttonImages_;
     std::map<int, const CSkinImage*> tabImages_;  // by tab index
+    // What the application keeps with each tab, where it is more than the item's lParam holds: the owner is handed
+    // its address, which stays valid until the tab is drawn again.
+    mutable std::map<int, std::vector<std::byte>> itemData_;
+    size_t itemExtra_ = sizeof(LPARAM);  // as TCM_SETITEMEXTRA last set it
     int hotTab_ = -1;
 };
 

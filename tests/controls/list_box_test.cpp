@@ -151,6 +151,35 @@ TEST_CASE("a transparent list box shows its frame behind plain rows") {
     CHECK(ClientPixel(box.list, 100, 90) == kBackground);
 }
 
+// Only a list whose rows the skin draws loses its sorting, and only fully where the hook skins it before it is made.
+TEST_CASE("a list box sorts as the application asked, unless the skin draws its rows") {
+    const struct {
+        const char* name;
+        std::string attributes;
+        Road road;
+        bool sorted;
+    } cases[] = {
+        {"plain, by Quilvo_Init", Colors(kOddRow, kEvenRow), Road::Init, true},
+        {"plain, by the hook", Colors(kOddRow, kEvenRow), Road::Hook, true},
+        {"drawn, by the hook", kDrawn, Road::Hook, false},
+    };
+    for (const auto& example : cases) {
+        CAPTURE(std::string{example.name});
+        const ListBox box{example.road, example.attributes, LBS_SORT | LBS_HASSTRINGS};
+        CHECK(SendMessageA(box.list, LB_ADDSTRING, 0, ToParam("item 2")) == 0);
+        CHECK(SendMessageA(box.list, LB_ADDSTRING, 0, ToParam("item 0")) == (example.sorted ? 0 : 1));
+        CHECK((GetWindowLongA(box.list, GWL_STYLE) & LBS_SORT) == (example.sorted ? LBS_SORT : 0));
+    }
+
+    // A sorted list cannot be one without data, so it refuses a count, with the skin as without it.
+    constexpr DWORD kNoData = LBS_SORT | LBS_NODATA | LBS_OWNERDRAWFIXED;
+    const ListBox box{Road::Hook, Colors(kOddRow, kEvenRow), kNoData};
+    const HWND plain = box.host.AddChild("ListBox", kNoData, kPlace, kId + 1);
+    REQUIRE_FALSE(IsSkinned(plain));
+    CHECK(SendMessageA(box.list, LB_SETCOUNT, 5, 0) == SendMessageA(plain, LB_SETCOUNT, 5, 0));
+    CHECK(SendMessageA(box.list, LB_GETCOUNT, 0, 0) == SendMessageA(plain, LB_GETCOUNT, 0, 0));
+}
+
 TEST_CASE("a skinned list box is chosen from, scrolled and typed in as an unskinned one") {
     for (const Road road : {Road::Init, Road::Hook}) {
         INFO("attached by ", road == Road::Hook ? "the hook" : "Quilvo_Init");

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "support/testing.h"
@@ -396,4 +397,176 @@ TEST_CASE_FIXTURE(Tabs, "the tabs have the skin's font, and the control's own wh
     CHECK(Quilvo_TabCtrl_SetItemImage(named, 0, "own", 1) == 1);
     CHECK(textHeight(named) == skinFont);
     CHECK(Quilvo_TabCtrl_SetFont(nullptr, "small", 1) == 0);
+}
+
+namespace {
+
+// A program that draws its own tabs: it outlines each tab's face in a colour of its own, and keeps what it was told.
+struct OwnerDrawn {
+    static constexpr COLORREF kFaces[] = {RGB(150, 60, 60), RGB(60, 150, 60), RGB(60, 60, 150)};
+
+    explicit OwnerDrawn(Tabs& fixture) {
+        fixture.host.onMessage = [this](const Message& message) -> std::optional<LRESULT> {
+            const auto* item = message.Data<DRAWITEMSTRUCT>();
+            if (message.id != WM_DRAWITEM || item->CtlType != ODT_TAB) return std::nullopt;
+            drawn.push_back(*item);
+            const HBRUSH brush = CreateSolidBrush(kFaces[item->itemID % std::size(kFaces)]);
+            FrameRect(item->hDC, &item->rcItem, brush);
+            DeleteObject(brush);
+            // Like many owners it clips to the face, and leaves the DC so.
+            IntersectClipRect(item->hDC, item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom);
+            return TRUE;
+        };
+    }
+
+    // What the program was last told about a tab.
+    const DRAWITEMSTRUCT* Last(int tab) const {
+        for (auto item = drawn.rbegin(); item != drawn.rend(); ++item) {
+            if (item->itemID == static_cast<UINT>(tab)) return &*item;
+        }
+        return nullptr;
+    }
+
+    std::vector<DRAWITEMSTRUCT> drawn;
+};
+
+// Tabs that keep a number and no text, but for the selected second one.
+HWND AddOwnerDrawnTabs(const TestWindow& host, DWORD style) {
+    const HWND tabs = host.AddChild(WC_TABCONTROLA, style | TCS_OWNERDRAWFIXED, kPlace, kId);
+    for (int index = 0; index < 3; ++index) {
+        TCITEMA tab{};
+        tab.mask = TCIF_PARAM | (index == 1 ? TCIF_TEXT : 0);
+        tab.pszText = const_cast<char*>("Two");
+        tab.lParam = 100 + index;
+        SendMessageA(tabs, TCM_INSERTITEMA, index, ToParam(&tab));
+    }
+    SendMessageA(tabs, TCM_SETCURSEL, 1, 0);
+    return tabs;
+}
+
+}  // namespace
+
+TEST_CASE("an owner-drawn tab control's owner draws its tabs' faces over the skin's tabs") {
+    Road road{};
+    SUBCASE("by the hook") road = Road::Hook;
+    SUBCASE("by Quilvo_Init") road = Road::Init;
+    for (const DWORD style : {DWORD{0}, DWORD{TCS_BUTTONS}}) {
+        CAPTURE(style);
+        Tabs fixture{road};
+        OwnerDrawn owner{fixture};
+        const HWND tabs = AddOwnerDrawnTabs(fixture.host, style);
+        if (road == Road::Init) Quilvo_Init(fixture.host, 1);
+        REQUIRE(IsSkinned(tabs));
+        owner.drawn.clear();
+        InvalidateRect(tabs, nullptr, FALSE);
+        const Picture picture = Picture::OfClient(tabs);
+
+        const int focus = static_cast<int>(SendMessageA(tabs, TCM_GETCURFOCUS, 0, 0));
+        for (int index = 0; index < 3; ++index) {
+            CAPTURE(index);
+            const DRAWITEMSTRUCT* item = owner.Last(index);
+            REQUIRE(item != nullptr);
+            CHECK(item->CtlID == kId);
+            CHECK(item->hwndItem == tabs);
+            CHECK(item->itemAction == ODA_DRAWENTIRE);
+            CHECK(item->itemData == static_cast<ULONG_PTR>(100 + index));
+            CHECK((item->itemState & ODS_SELECTED) == (index == 1 ? ODS_SELECTED : 0u));
+            CHECK(((item->itemState & ODS_FOCUS) != 0) == (index == focus));
+            // The face lies inside the tab, and what the program drew there is on the screen, over the tab's image.
+            const Rect face = item->rcItem;
+            CHECK_FALSE(face.IsEmpty());
+            CHECK(face.Intersection(ItemRect(tabs, index).Inflated(2, 2)) == face);
+            CHECK(picture.BoundsOf(OwnerDrawn::kFaces[index]) == face);
+            CHECK(picture.At(face.Center().x, face.Center().y) == (index == 1 ? kBlue : kRed));
+        }
+        // The host is a skinned frame, which hands the message on to the program.
+        const std::vector<Message> sent = fixture.host.Received(WM_DRAWITEM);
+        REQUIRE_FALSE(sent.empty());
+        CHECK(sent.back().wParam == kId);
+        // The skin leaves the labels to the program, which has drawn none.
+        CHECK(picture.Count(kText) == 0);
+        CHECK(picture.Count(kChosenText) == 0);
+    }
+}
+
+// The control keeps as many bytes with a tab as the application asks for, and hands the owner those of an LPARAM's
+// size in itemData, or else their address. The skin hears of the size only where it was there to see it asked for.
+TEST_CASE("an owner-drawn tab control's owner is handed what the application keeps with each tab") {
+    struct Tab {
+        TCITEMHEADERA header;
+        unsigned char data[2000];
+    };
+    const struct {
+        Road road;
+        int extra;
+    } cases[] = {{Road::Hook, 2}, {Road::Hook, 8}, {Road::Hook, 2000}, {Road::Init, 2}, {Road::Init, 40}};
+    for (const auto& [road, extra] : cases) {
+        CAPTURE(road == Road::Hook);
+        CAPTURE(extra);
+        Tabs fixture{road};
+        OwnerDrawn owner{fixture};
+        const HWND tabs = fixture.host.AddChild(WC_TABCONTROLA, TCS_OWNERDRAWFIXED, kPlace, kId);
+        REQUIRE(SendMessageA(tabs, TCM_SETITEMEXTRA, extra, 0));
+        for (int index = 0; index < 3; ++index) {
+            Tab tab{};
+            tab.header.mask = TCIF_PARAM;
+            for (int byte = 0; byte < extra; ++byte) tab.data[byte] = static_cast<unsigned char>(16 * index + byte);
+            SendMessageA(tabs, TCM_INSERTITEMA, index, ToParam(&tab));
+        }
+        if (road == Road::Init) Quilvo_Init(fixture.host, 1);
+        REQUIRE(IsSkinned(tabs));
+        owner.drawn.clear();
+        InvalidateRect(tabs, nullptr, FALSE);
+        Picture::OfClient(tabs);
+
+        for (int index = 0; index < 3; ++index) {
+            CAPTURE(index);
+            Tab kept{};
+            kept.header.mask = TCIF_PARAM;
+            REQUIRE(SendMessageA(tabs, TCM_GETITEMA, index, ToParam(&kept)));
+            const DRAWITEMSTRUCT* item = owner.Last(index);
+            REQUIRE(item != nullptr);
+            if (extra <= static_cast<int>(sizeof(LPARAM))) {
+                ULONG_PTR value = 0;
+                std::memcpy(&value, kept.data, sizeof value);
+                CHECK(item->itemData == value);
+            } else {
+                // Still there once the paint is over.
+                CHECK(std::memcmp(reinterpret_cast<const void*>(item->itemData), kept.data, extra) == 0);
+            }
+        }
+        // Reading what the control keeps overran no block.
+        HeapInUse();
+    }
+}
+
+TEST_CASE("an owner's drawing may destroy the tab control, unskin it or shut the library down") {
+    const std::function<void(HWND)> endings[] = {DestroyWindow, Quilvo_UnsubclassWindow, [](HWND) { UnstallQuilvo(); }};
+    for (const auto& end : endings) {
+        for (const DWORD style : {DWORD{0}, DWORD{TCS_BUTTONS}}) {
+            CAPTURE(style);
+            Tabs fixture;
+            const HWND tabs = AddOwnerDrawnTabs(fixture.host, style);
+            Quilvo_Init(fixture.host, 1);
+            REQUIRE(IsSkinned(tabs));
+            int drawn = 0;
+            fixture.host.onMessage = [&](const Message& message) -> std::optional<LRESULT> {
+                const auto* item = message.Data<DRAWITEMSTRUCT>();
+                if (message.id != WM_DRAWITEM || item->CtlType != ODT_TAB) return std::nullopt;
+                if (drawn++ == 0) end(tabs);
+                return TRUE;
+            };
+            InvalidateRect(tabs, nullptr, FALSE);
+            UpdateWindow(tabs);
+            CHECK_FALSE(IsSkinned(tabs));
+            // A skin that has gone draws nothing more.
+            CHECK(drawn == 1);
+            if (!IsWindow(tabs)) continue;
+            // The control paints itself again, and asks for every tab.
+            drawn = 0;
+            InvalidateRect(tabs, nullptr, FALSE);
+            UpdateWindow(tabs);
+            CHECK(drawn == 3);
+        }
+    }
 }
