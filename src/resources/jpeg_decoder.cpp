@@ -1,7 +1,10 @@
 #include <windows.h>
 
+#include <array>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
+#include <span>
 
 #include "resources/kit_decoders.h"
 
@@ -16,6 +19,24 @@ namespace {
 
 // Encoders write about ten. Each scan is a pass over the whole image, so a small file of thousands takes minutes.
 constexpr int kMaxScans = 64;
+
+// A pixel of ink, as libjpeg gives it: cyan, magenta, yellow and black.
+using Inks = std::array<JSAMPLE, 4>;
+static_assert(sizeof(Inks) == sizeof(RGBQUAD));
+
+// Each ink takes its share of the light that the black leaves. An inverted file holds for each ink the light it lets
+// through, 255 for none laid down.
+void InksToColours(std::span<RGBQUAD> row, bool inverted) {
+    constexpr int kFull = 255;
+    for (RGBQUAD& pixel : row) {
+        Inks light = std::bit_cast<Inks>(pixel);
+        if (!inverted) {
+            for (JSAMPLE& value : light) value = static_cast<JSAMPLE>(kFull - value);
+        }
+        const auto through = [&](JSAMPLE ink) { return static_cast<BYTE>((ink * light[3] + kFull / 2) / kFull); };
+        pixel = {through(light[2]), through(light[1]), through(light[0]), kOpaque};
+    }
+}
 
 // An error leaves libjpeg by longjmp, so whatever needs destroying is a member here and not a local of Read.
 class JpegReader : Pinned {
@@ -60,11 +81,18 @@ private:
         image_ = PixelImage{jpeg_.image_width, jpeg_.image_height};
         if (image_.IsEmpty()) return;
 
-        jpeg_.out_color_space = JCS_EXT_BGRA;
+        // libjpeg makes no colours from a printer's inks, only the inks themselves (undoing YCCK on the way), four
+        // bytes a pixel like ours, so they are converted in place. Adobe's programs store the inks inverted and mark
+        // their files; a file without that marker holds them as they are.
+        const bool inks = jpeg_.jpeg_color_space == JCS_CMYK || jpeg_.jpeg_color_space == JCS_YCCK;
+        const bool inverted = inks && jpeg_.saw_Adobe_marker;
+        jpeg_.out_color_space = inks ? JCS_CMYK : JCS_EXT_BGRA;
         jpeg_start_decompress(&jpeg_);
         for (int y = 0; y < image_.GetBounds().Height(); ++y) {
-            auto* row = reinterpret_cast<JSAMPLE*>(image_.Row(y).data());
+            const std::span<RGBQUAD> pixels = image_.Row(y);
+            auto* row = reinterpret_cast<JSAMPLE*>(pixels.data());
             jpeg_read_scanlines(&jpeg_, &row, 1);
+            if (inks) InksToColours(pixels, inverted);
         }
     }
 

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "image_testing.h"
+
+// libjpeg needs <cstdio> before it.
+#include <jpeglib.h>
 
 namespace quilvo::test {
 namespace {
@@ -24,6 +28,48 @@ bool HasQuarters(const CSkinImage& image, const std::array<COLORREF, 4>& quarter
         }
     }
     return true;
+}
+
+// Cyan, magenta, yellow and black, as much of each as is laid down.
+using Inks = std::array<JSAMPLE, 4>;
+
+// A JPEG of 16 by 16 in four flat quarters of ink, as programs for print write one. With Adobe's marker it is
+// CMYK or YCCK, and holds each ink inverted as Adobe's own programs store it; without the marker it is plain CMYK.
+std::string InkJpeg(const std::array<Inks, 4>& quarters, J_COLOR_SPACE stored, bool adobe) {
+    constexpr int kSide = 16;
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &out, &size);
+
+    jpeg.image_width = jpeg.image_height = kSide;
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_colorspace(&jpeg, stored);
+    jpeg.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_set_quality(&jpeg, 100, TRUE);
+    // Each quarter is then one block of its own, so that no colour bleeds into the next.
+    for (int i = 0; i < jpeg.num_components; ++i) jpeg.comp_info[i].h_samp_factor = jpeg.comp_info[i].v_samp_factor = 1;
+
+    jpeg_start_compress(&jpeg, TRUE);
+    std::array<JSAMPLE, 4 * kSide> row{};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Inks& inks = quarters[y / (kSide / 2) * 2 + x / (kSide / 2)];
+            for (size_t i = 0; i < inks.size(); ++i) row[4 * x + i] = adobe ? 255 - inks[i] : inks[i];
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&jpeg, &rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
 }
 
 template <class T>
@@ -59,6 +105,21 @@ TEST_CASE("every format decodes to its colours and its transparency, from a file
     }
     // From memory only: Wine's LoadImage misreads the colour table of the oldest kind of header.
     CHECK(HasQuarters(*Decode(Fixture("core.bmp"), ImageType::Bmp), {kRed, kGreen, kBlue, kYellow}, 0));
+}
+
+TEST_CASE("a JPEG of printing inks decodes to the colours they print, in CMYK and YCCK, plain and inverted") {
+    // Each channel is the light through its ink times the light through the black: red (255 - 64) * (255 - 64) / 255.
+    const std::array<Inks, 4> inks{{{0, 255, 255, 0}, {255, 0, 255, 0}, {255, 255, 0, 0}, {64, 128, 192, 64}}};
+    const std::array<COLORREF, 4> colours{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(143, 95, 47)};
+    const struct {
+        const char* name;
+        J_COLOR_SPACE stored;
+        bool adobe;
+    } cases[] = {{"plain CMYK", JCS_CMYK, false}, {"inverted CMYK", JCS_CMYK, true}, {"YCCK", JCS_YCCK, true}};
+    for (const auto& [name, stored, adobe] : cases) {
+        INFO(std::string{name});
+        CHECK(HasQuarters(*Decode(InkJpeg(inks, stored, adobe), ImageType::Jpg), colours, 3));
+    }
 }
 
 TEST_CASE("a file that is cut short or of another format gives an empty image and leaks nothing") {
