@@ -50,9 +50,13 @@ LRESULT CSkinButtonBase::OnMouseLeave(const Message& message) {
 }
 
 // The control draws its pressed look on the BM_SETSTATE and WM_SETFOCUS that it sends itself, which are muted.
+// Whether a press has begun is the control's to say: the second press of a double click only notifies the parent of
+// a BS_NOTIFY button or a plain radio button, and an application's own procedure may keep a press from the control.
+// The skin looks pressed while the control holds the capture, which brings back the release or WM_CAPTURECHANGED.
 LRESULT CSkinButtonBase::OnLButtonDown(const Message& message) {
-    pressed_ = !ItemsOnLButtonDown(message.Point());
+    const bool itemTook = ItemsOnLButtonDown(message.Point());
     const LRESULT result = CallOldProc(message);
+    pressed_ = !itemTook && GetCapture() == window_;
     Redraw();
     UpdateWindow(window_);
     return result;

@@ -38,13 +38,15 @@ struct ContentPlaces {
     Rect arrow;
 };
 
-// The pixels that the icon changed over a copy of the background become grey; the others stay as they were.
+// The pixels that the icon changed over a copy of the background become grey, and fade halfway into the background,
+// as the system's own disabled images do; the others stay as they were. Grey alone would leave the black and grey
+// icons of a classic toolbar bitmap exactly as they are, and the tool would look as if it worked.
 void GreyOverBackground(CDibSection& drawn, CDibSection& behind) {
     while (BYTE* pixel = drawn.NextPixel()) {
         const BYTE* before = behind.NextPixel();
         if (pixel[0] == before[0] && pixel[1] == before[1] && pixel[2] == before[2]) continue;
-        const auto grey = static_cast<BYTE>((kGreyRed * pixel[2] + kGreyGreen * pixel[1] + kGreyBlue * pixel[0]) / 100);
-        pixel[0] = pixel[1] = pixel[2] = grey;
+        const int grey = (kGreyRed * pixel[2] + kGreyGreen * pixel[1] + kGreyBlue * pixel[0]) / 100;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<BYTE>((grey + before[channel]) / 2);
     }
 }
 

@@ -201,3 +201,31 @@ TEST_CASE_FIXTURE(SkinnedButton, "a click may take the skin away under its own h
         CHECK(Picture::OfClient(button).Count(kGreen) == 0);
     }
 }
+
+// Some buttons take the second press of a double click as a press; the others only tell their parent, and never take
+// the capture that would bring them the release.
+TEST_CASE("the second press of a double click looks pressed only while the control is pushed") {
+    const DWORD styles[] = {BS_PUSHBUTTON,
+                            BS_DEFPUSHBUTTON,
+                            BS_PUSHBUTTON | BS_NOTIFY,
+                            BS_DEFPUSHBUTTON | BS_NOTIFY,
+                            BS_USERBUTTON,
+                            BS_SPLITBUTTON,
+                            BS_SPLITBUTTON | BS_NOTIFY,
+                            BS_COMMANDLINK,
+                            BS_COMMANDLINK | BS_NOTIFY};
+    for (const DWORD style : styles) {
+        CAPTURE(style);
+        const SkinnedButton fixture{style};
+        MoveMouse(fixture.button, kInside);
+        DoublePressMouse();
+        const bool pushed = SendMessageA(fixture.button, BM_GETSTATE, 0, 0) & BST_PUSHED;
+        // An old user button may go either way: the look follows whichever the control does.
+        if ((style & BS_TYPEMASK) != BS_USERBUTTON) CHECK(pushed == !(style & BS_NOTIFY));
+        CHECK(fixture.Shows(pushed ? kBlue : kGreen));
+        MoveMouseAway();
+        ReleaseMouse();
+        MoveMouse(fixture.button, kInside);
+        CHECK(fixture.Shows(kGreen));
+    }
+}

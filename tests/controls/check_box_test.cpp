@@ -129,3 +129,55 @@ TEST_CASE_FIXTURE(TwoStateButtons, "a focused or pressed box has a black caption
         DestroyWindow(box);
     }
 }
+
+// Some buttons take the second press of a double click as a press; the others only tell their parent, and never take
+// the capture that would bring them the release.
+TEST_CASE("the second press of a double click looks pressed only while the box is pushed") {
+    TestSkin skin;
+    const std::string attributes =
+        "picUncheckNormal='off' picUncheckOver='offOver' picUncheckDown='offDown' "
+        "picCheckedNormal='on' picCheckedOver='onOver' picCheckedDown='onDown'";
+    skin.PlainFrame()
+        .Image("off", kRed, 10, 10)
+        .Image("offOver", kOrange, 10, 10)
+        .Image("offDown", kBlue, 10, 10)
+        .Image("on", kGreen, 10, 10)
+        .Image("onOver", kCyan, 10, 10)
+        .Image("onDown", kBrown, 10, 10)
+        .Control("checkbutton", "checkbutton", attributes)
+        .Control("radiobutton", "radiobutton", attributes)
+        .Load();
+    TestWindow host;
+
+    const DWORD styles[] = {BS_CHECKBOX,
+                            BS_AUTOCHECKBOX,
+                            BS_3STATE,
+                            BS_AUTO3STATE,
+                            BS_PUSHBOX,
+                            BS_CHECKBOX | BS_NOTIFY,
+                            BS_AUTOCHECKBOX | BS_NOTIFY,
+                            BS_AUTO3STATE | BS_NOTIFY,
+                            BS_RADIOBUTTON,
+                            BS_AUTORADIOBUTTON,
+                            BS_AUTORADIOBUTTON | BS_NOTIFY};
+    for (const DWORD style : styles) {
+        CAPTURE(style);
+        const HWND box = host.AddChild("Button", style, kPlace, 1, "HH");
+        Quilvo_Init(host, 1);
+        const auto shows = [&](bool pressed) {
+            const bool checked = SendMessageA(box, BM_GETCHECK, 0, 0) != BST_UNCHECKED;
+            return ShowsBox(box, checked ? (pressed ? kBrown : kCyan) : (pressed ? kBlue : kOrange));
+        };
+
+        MoveMouse(box, kInside);
+        DoublePressMouse();
+        const bool pushed = SendMessageA(box, BM_GETSTATE, 0, 0) & BST_PUSHED;
+        CHECK(pushed == !(style & BS_NOTIFY || (style & BS_TYPEMASK) == BS_RADIOBUTTON));
+        CHECK(shows(pushed));
+        MoveMouseAway();
+        ReleaseMouse();
+        MoveMouse(box, kInside);
+        CHECK(shows(false));
+        DestroyWindow(box);
+    }
+}

@@ -25,8 +25,14 @@ constexpr COLORREF kDisabled = kPurple;
 constexpr COLORREF kIcon = RGB(0, 128, 255);
 constexpr COLORREF kHotIcon = RGB(255, 128, 0);
 constexpr COLORREF kOwnDisabledIcon = RGB(128, 128, 0);
-// (30 red + 59 green + 11 blue) / 100 of the icon's colour.
-constexpr COLORREF kGreyIcon = RGB(103, 103, 103);
+
+// A disabled icon's grey, halfway to the face behind it.
+constexpr COLORREF Faded(int grey, COLORREF face) {
+    return RGB((grey + GetRValue(face)) / 2, (grey + GetGValue(face)) / 2, (grey + GetBValue(face)) / 2);
+}
+
+// (30 red + 59 green + 11 blue) / 100 of the icon's colour, on the disabled face.
+constexpr COLORREF kGreyIcon = Faded(103, kDisabled);
 
 constexpr Rect kIconSquare{4, 4, 12, 12};
 
@@ -201,6 +207,32 @@ TEST_CASE_FIXTURE(ToolBars, "a disabled icon is greyed only where the icon is, w
     CHECK(inside != kIcon);
     CHECK(inside != kDisabled);
     if (flags == ILC_COLOR24) CHECK(inside == kGreyIcon);
+}
+
+// An icon in black and grey has nothing to lose to grey, yet must not look like a tool that works.
+TEST_CASE_FIXTURE(ToolBars, "a disabled icon fades into its face, unless the toolbar has disabled images of its own") {
+    const IconList black{kBlack};
+    const IconList own{kOwnDisabledIcon};
+    struct Case {
+        DWORD style;
+        bool ownImages;
+        COLORREF face;
+    };
+    const Case cases[] = {
+        {0, false, kDisabled}, {TBSTYLE_FLAT, false, kBar}, {0, true, kDisabled}, {TBSTYLE_FLAT, true, kBar}};
+    MoveMouseAway();
+    for (const Case& one : cases) {
+        CAPTURE(one.style);
+        CAPTURE(one.ownImages);
+        const HWND bar = Add(one.style, {Button(kFirst), Button(kSecond, 0)}, holder);
+        SendMessageA(bar, TB_SETIMAGELIST, 0, ToParam(black.list));
+        if (one.ownImages) SendMessageA(bar, TB_SETDISABLEDIMAGELIST, 0, ToParam(own.list));
+        InvalidateRect(bar, nullptr, FALSE);
+        CHECK(IconCenterColor(bar, 0) == kBlack);
+        CHECK(FaceColor(bar, 1) == one.face);
+        CHECK(IconCenterColor(bar, 1) == (one.ownImages ? kOwnDisabledIcon : Faded(0, one.face)));
+        DestroyWindow(bar);
+    }
 }
 
 TEST_CASE_FIXTURE(ToolBars, "a toolbar's own disabled and hot images are used as they are") {

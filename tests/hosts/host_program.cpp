@@ -168,14 +168,18 @@ bool HostProgram::WaitForCleanExit() const {
 }
 
 Rect HostProgram::AskForRect(HWND control, UINT message, WPARAM wParam, const RECT& initial) const {
-    const HANDLE process = process_.hProcess;
-    void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
     RECT rect = initial;
-    const bool answered = remote && WriteProcessMemory(process, remote, &rect, sizeof rect, nullptr) &&
+    return AskFor(control, message, wParam, rect) ? Rect{rect} : Rect{};
+}
+
+bool HostProgram::AskForBytes(HWND control, UINT message, WPARAM wParam, void* record, size_t size) const {
+    const HANDLE process = process_.hProcess;
+    void* remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    const bool answered = remote && WriteProcessMemory(process, remote, record, size, nullptr) &&
                           SendMessageA(control, message, wParam, reinterpret_cast<LPARAM>(remote)) &&
-                          ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr);
+                          ReadProcessMemory(process, remote, record, size, nullptr);
     if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    return answered ? Rect{rect} : Rect{};
+    return answered;
 }
 
 bool HostProgram::HasExited(DWORD* status) const {

@@ -40,6 +40,11 @@ public:
     // Asks one of the program's controls for a rectangle, with a message such as TCM_GETITEMRECT that writes it
     // through a pointer, which must point into the program's own memory. Empty when the control says no.
     Rect AskForRect(HWND control, UINT message, WPARAM wParam, const RECT& initial = {}) const;
+    // The same for any plain record, such as the TBBUTTON of TB_GETBUTTON. False when the control says no.
+    template <class Record>
+    bool AskFor(HWND control, UINT message, WPARAM wParam, Record& record) const {
+        return AskForBytes(control, message, wParam, &record, sizeof record);
+    }
 
     // Saves what the screen shows, once none of the program's windows has anything left to paint.
     void SaveScreen(const std::string& path) const;
@@ -48,6 +53,7 @@ public:
     bool HasExited(DWORD* status = nullptr) const;
 
 private:
+    bool AskForBytes(HWND control, UINT message, WPARAM wParam, void* record, size_t size) const;
     bool Inject(const std::string& library);
     HWND OpenPopup() const;
     HWND WaitForSkinnedPopup(HWND unlike) const;

@@ -1,6 +1,6 @@
-// Wine's own programs, with the sample skin put on them from inside, used as a new user would use them. regedit and
-// winefile run with every test run; the others take long and run by hand with --no-skip, and each saves screenshots
-// to look at.
+// Wine's own programs, with the sample skin put on them from inside, used as a new user would use them. regedit,
+// winefile and oleview run with every test run; the others take long and run by hand with --no-skip, and each saves
+// screenshots to look at.
 #include "host_program.h"
 #include "support/testing.h"
 
@@ -37,6 +37,14 @@ void ChooseTab(const HostProgram& program, HWND tabs, int tab, const std::string
     Click(tabs, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
     CHECK(WaitUntil([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == tab; }));
     program.SaveScreen(screenshot);
+}
+
+int CountIn(const Picture& picture, const Rect& area, COLORREF color) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) count += picture.At(x, y) == color;
+    }
+    return count;
 }
 
 void CloseCleanly(HostProgram& program) {
@@ -110,6 +118,31 @@ TEST_CASE("regedit works as usual in the skin") {
 
     UseTheFrame(regedit, "regedit", 5);
     CloseCleanly(regedit);
+}
+
+// The object viewer's toolbar starts with tools disabled that have no disabled images, and icons in black and grey.
+TEST_CASE("oleview's disabled tools look disabled in the skin") {
+    HostProgram oleview{"oleview.exe"};
+    const HWND bar = WaitForSkinnedChild(oleview.MainWindow(), "ToolbarWindow32");
+    REQUIRE(bar);
+    REQUIRE(WaitUntil([&] { return ShowsSkinnedCaption(oleview.MainWindow()); }));
+    oleview.SaveScreen("oleview.bmp");
+
+    int enabled = 0;
+    int disabled = 0;
+    const Picture shown = Picture::OfClient(bar);
+    for (int index = 0; index < SendMessageA(bar, TB_BUTTONCOUNT, 0, 0); ++index) {
+        TBBUTTON button{};
+        REQUIRE(oleview.AskFor(bar, TB_GETBUTTON, index, button));
+        if (button.fsStyle & BTNS_SEP) continue;
+        CAPTURE(index);
+        const bool isEnabled = button.fsState & TBSTATE_ENABLED;
+        CHECK((CountIn(shown, oleview.AskForRect(bar, TB_GETITEMRECT, index), kBlack) > 0) == isEnabled);
+        ++(isEnabled ? enabled : disabled);
+    }
+    CHECK(enabled > 0);
+    CHECK(disabled > 0);
+    CloseCleanly(oleview);
 }
 
 TEST_CASE("winecfg works as usual in the skin" * doctest::skip()) {

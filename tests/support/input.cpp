@@ -5,16 +5,21 @@ namespace {
 
 constexpr DWORD kPatienceMs = 15000;
 
+void QueueStampedButton(DWORD eventFlags, DWORD time) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = eventFlags;
+    input.mi.time = time;
+    SendInput(1, &input, sizeof input);
+}
+
 // A press counts as a double click by its time stamp, so a fresh press is stamped well after the last one.
-void QueueFreshPress() {
+DWORD QueueFreshPress() {
     static DWORD lastPress = 0;
     const DWORD earliest = lastPress + 2 * GetDoubleClickTime();
     lastPress = GetTickCount() > earliest ? GetTickCount() : earliest;
-    INPUT press{};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    press.mi.time = lastPress;
-    SendInput(1, &press, sizeof press);
+    QueueStampedButton(MOUSEEVENTF_LEFTDOWN, lastPress);
+    return lastPress;
 }
 
 }  // namespace
@@ -65,6 +70,13 @@ void MoveMouseAway() {
 
 void PressMouse() {
     QueueFreshPress();
+    PumpMessages();
+}
+
+void DoublePressMouse() {
+    const DWORD first = QueueFreshPress();
+    QueueStampedButton(MOUSEEVENTF_LEFTUP, first);
+    QueueStampedButton(MOUSEEVENTF_LEFTDOWN, first + 1);
     PumpMessages();
 }
 

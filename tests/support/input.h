@@ -24,6 +24,8 @@ void QueueKey(BYTE key);
 void MoveMouse(HWND window, POINT point);
 void MoveMouseAway();
 void PressMouse();
+// The first click of a double click, and the second press, held.
+void DoublePressMouse();
 void ReleaseMouse();
 // Never taken for the second half of a double click.
 void Click(HWND window, POINT point);
