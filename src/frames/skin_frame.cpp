@@ -16,6 +16,9 @@ constexpr UINT WM_UAHDRAWMENUITEM = 0x0092;
 constexpr UINT WM_NCUAHDRAWCAPTION = 0x00AE;
 constexpr UINT WM_NCUAHDRAWFRAME = 0x00AF;
 
+// Undocumented: marks the moves that minimise, maximise or restore a window, whose places the system keeps.
+constexpr UINT SWP_STATECHANGED = 0x8000;
+
 constexpr POINT kIconOrigin{5, 8};
 
 Margins NonNegative(const Margins& margins) {
@@ -23,10 +26,10 @@ Margins NonNegative(const Margins& margins) {
             std::max(margins.bottom, 0)};
 }
 
-// The caption and borders that the system would give the window.
-Margins SystemMargins(DWORD style, DWORD exStyle) {
+// The caption, borders and menu bar that the system would give the window.
+Margins SystemMargins(DWORD style, DWORD exStyle, bool hasMenu = false) {
     Rect frame;
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    AdjustWindowRectEx(&frame, style, hasMenu, exStyle);
     return {-frame.left, -frame.top, frame.right, frame.bottom};
 }
 
@@ -99,7 +102,7 @@ LRESULT CSkinFrame::OnMessage(const Message& message) {
     case WM_NCDESTROY: return OnNcDestroy(message);
     case WM_STYLECHANGED: return OnStyleChanged(message);
     case WM_NCCALCSIZE: return OnNcCalcSize(message);
-    case WM_WINDOWPOSCHANGING: return beforeCreate_ ? 0 : CallOldProc(message);
+    case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(message);
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(message);
     case WM_SIZE: return OnSize(message);
     case WM_GETMINMAXINFO: return OnGetMinMaxInfo(message);
@@ -192,6 +195,40 @@ LRESULT CSkinFrame::OnNcCalcSize(const Message& message) {
     return result;
 }
 
+// The program's own handler and the system's limits have their say first.
+LRESULT CSkinFrame::OnWindowPosChanging(const Message& message) {
+    if (beforeCreate_) return 0;
+    const LRESULT result = CallOldProc(message);
+    auto* place = message.Data<WINDOWPOS>();
+    if (place && IsAttached() && KeepsClientArea() && HasCaption() && !(style_ & WS_CHILD)) {
+        KeepClientAreaAsMeant(*place);
+    }
+    return result;
+}
+
+// A program gives a window without a sizing border the outer rectangle that the system's frame needs round the client
+// area it wants, placed so that the client area lies where it wants it. The skin's frame goes round the same client
+// area at the same place. A value that equals the window's own was read from the window and stands, as in the
+// system's move loop, a move with the window's own size or a placement put back; so does a move alone, which a
+// program works out from the window as it is. The system places a window that it minimises, maximises or restores,
+// and one that it moves while the frame holds its caption back.
+void CSkinFrame::KeepClientAreaAsMeant(WINDOWPOS& place) {
+    if ((place.flags & (SWP_NOSIZE | SWP_STATECHANGED)) || (Style() & (WS_MINIMIZE | WS_MAXIMIZE))) return;
+    if (paintLock_ > 0) return;
+    const Rect now = GetWindowRect();
+    const bool newWidth = place.cx != now.Width();
+    const bool newHeight = place.cy != now.Height();
+    if (!newWidth && !newHeight) return;
+
+    const Margins system = SystemNonClientMargins();
+    const Margins skin = NonClientMargins();
+    if (newWidth) place.cx = std::max(place.cx - system.left - system.right, 0) + skin.left + skin.right;
+    if (newHeight) place.cy = std::max(place.cy - system.top - system.bottom, 0) + skin.top + skin.bottom;
+    if (place.flags & SWP_NOMOVE) return;
+    if (place.x != now.left) place.x += system.left - skin.left;
+    if (place.y != now.top) place.y += system.top - skin.top;
+}
+
 // The region is brought up to date here, because the old one would hide what a larger window has to paint.
 LRESULT CSkinFrame::OnWindowPosChanged(const Message& message) {
     if (beforeCreate_) return 0;
@@ -232,22 +269,28 @@ bool CSkinFrame::HasSystemScrollBars() const {
     return (Style() & (WS_HSCROLL | WS_VSCROLL)) && !NcScrollIsInstalled(window_);
 }
 
-// A dialog grows by what the skin adds to the system's frame, and never ends up with less room for its controls.
+// A window without a sizing border keeps the client area that its program laid out. A dialog also grows by what the
+// skin adds to the system's frame, and never ends up with less room for its controls. A resizable window keeps its
+// outer size, which its program may have saved from an earlier run and would otherwise see grow from run to run.
 SIZE CSkinFrame::CalcSkinWindowSize() {
     SIZE size = GetWindowRect().Size();
     if (!(style_ & WS_CAPTION) || (style_ & (WS_MAXIMIZE | WS_MINIMIZE))) return size;
+
+    // The bar counts its rows in the menu. A resizable dialog keeps the size that it has always had here.
+    if (KeepsClientArea()) ConvertMenuBarItems();
+    const SIZE client = GetClientRect().Size();
+    const Margins margins = NonClientMargins();
+    const SIZE kept{client.cx + margins.left + margins.right, client.cy + margins.top + margins.bottom};
+    const bool isDialog = ClassNameOf(window_) == "#32770";
+    if (KeepsClientArea() && !isDialog) return kept;
 
     const Margins& border = item_.borderWidth;
     const SIZE extra{border.left + border.right - 2 * GetSystemMetrics(SM_CXFRAME),
                      border.top + border.bottom - 2 * GetSystemMetrics(SM_CYFRAME)};
     if (GetSkinEngine().VersionFlag() && !sizingMode_) size = {size.cx - extra.cx, size.cy - extra.cy};
-    if (ClassNameOf(window_) != "#32770") return size;
-
-    const SIZE client = GetClientRect().Size();
-    const Margins margins = NonClientMargins();
-    return {std::max(size.cx + extra.cx, client.cx + margins.left + margins.right),
-            std::max(size.cy + extra.cy + item_.captionHeight - GetSystemMetrics(SM_CYCAPTION),
-                     client.cy + margins.top + margins.bottom)};
+    if (!isDialog) return size;
+    return {std::max(size.cx + extra.cx, kept.cx),
+            std::max(size.cy + extra.cy + item_.captionHeight - GetSystemMetrics(SM_CYCAPTION), kept.cy)};
 }
 
 // True when a style has changed. Under the lock the window's styles are not the application's, and are not read.
@@ -347,6 +390,17 @@ Margins CSkinFrame::NonClientMargins() {
     const int bar = scrollBarImage_ || NcScrollIsInstalled(window_) ? kScrollBarSize : GetSystemMetrics(SM_CXVSCROLL);
     if (style & WS_VSCROLL) (exStyle_ & WS_EX_LEFTSCROLLBAR ? margins.left : margins.right) += bar;
     if (style & WS_HSCROLL) margins.bottom += bar;
+    return margins;
+}
+
+// What the program reckons with: the system's frame, one row of its menu bar and its scroll bars.
+Margins CSkinFrame::SystemNonClientMargins() const {
+    const bool hasMenu = !(style_ & WS_CHILD) && ::GetMenu(window_);
+    Margins margins = SystemMargins(style_, exStyle_, hasMenu);
+    const DWORD style = Style();
+    if (style & WS_VSCROLL)
+        (exStyle_ & WS_EX_LEFTSCROLLBAR ? margins.left : margins.right) += GetSystemMetrics(SM_CXVSCROLL);
+    if (style & WS_HSCROLL) margins.bottom += GetSystemMetrics(SM_CYHSCROLL);
     return margins;
 }
 

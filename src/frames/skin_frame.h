@@ -62,6 +62,8 @@ private:
     LRESULT OnNcDestroy(const Message& message);
     LRESULT OnStyleChanged(const Message& message);
     LRESULT OnNcCalcSize(const Message& message);
+    LRESULT OnWindowPosChanging(const Message& message);
+    void KeepClientAreaAsMeant(WINDOWPOS& place);
     LRESULT OnWindowPosChanged(const Message& message);
     LRESULT OnSize(const Message& message);
     void FitWindowToSkin();
@@ -75,6 +77,9 @@ private:
     void LayoutNcParts();
     void LayoutCaptionButtons();
     Margins NonClientMargins();
+    Margins SystemNonClientMargins() const;
+    // A window without a sizing border has the size that its program works out from its client area.
+    bool KeepsClientArea() const { return (style_ & WS_CAPTION) && !(style_ & WS_THICKFRAME); }
     bool IsMdiChild() const { return exStyle_ & WS_EX_MDICHILD; }
     bool HasCaption() const { return captionKind_ == CAPTION_NORMAL || captionKind_ == CAPTION_TOOL; }
     int CaptionHeight() const { return HasCaption() ? item_.captionHeight : 0; }

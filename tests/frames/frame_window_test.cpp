@@ -23,7 +23,100 @@ HWND CreateEmptyDialog(DWORD style, HWND parent = nullptr) {
         [](HWND, UINT, WPARAM, LPARAM) __stdcall->INT_PTR { return FALSE; });
 }
 
+// A window that lays out a board in its client area, as a game does: it works its outer rectangle out with
+// AdjustWindowRectEx, and a new board keeps the client area's top-left corner where it was.
+constexpr UINT WM_NEWBOARD = WM_APP;  // wParam the board's size; lParam 1 to resize with SWP_NOMOVE
+DWORD boardStyle = 0;
+
+Rect AroundBoard(const Rect& board, bool hasMenu) {
+    Rect outer = board;
+    AdjustWindowRectEx(&outer, boardStyle, hasMenu, 0);
+    return outer;
+}
+
+Rect ClientOnScreen(HWND window) {
+    Rect client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+LRESULT CALLBACK BoardProc(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    if (id != WM_NEWBOARD) return DefWindowProcW(window, id, wParam, lParam);
+    const SIZE board{LOWORD(wParam), HIWORD(wParam)};
+    const Rect outer = AroundBoard(Rect::FromSize(ClientOnScreen(window).TopLeft(), board), GetMenu(window));
+    if (lParam) {
+        SetWindowPos(window, nullptr, 0, 0, outer.Width(), outer.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    } else {
+        MoveWindow(window, outer.left, outer.top, outer.Width(), outer.Height(), TRUE);
+    }
+    return 0;
+}
+
+HWND OpenBoard(bool withMenu, POINT at) {
+    const Rect outer = AroundBoard(Rect::FromSize(at, {200, 150}), withMenu);
+    return CreateWindowExW(0, L"Board", L"Board", boardStyle | WS_VISIBLE, outer.left, outer.top, outer.Width(),
+                           outer.Height(), nullptr, withMenu ? MenuOfOne() : nullptr, nullptr, nullptr);
+}
+
 }  // namespace
+
+TEST_CASE("a fixed window has the client area that its program works out, where the program puts it") {
+    WNDCLASSW windowClass{};
+    windowClass.lpszClassName = L"Board";
+    windowClass.lpfnWndProc = BoardProc;
+    RegisterClassW(&windowClass);
+    FrameSkin skin;
+    skin.Load();
+    struct Case {
+        DWORD style;
+        bool withMenu;
+        bool byHook;
+    };
+    constexpr DWORD kFixed = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    for (const auto& [style, withMenu, byHook] :
+         {Case{kFixed, false, false}, Case{kFixed, true, false}, Case{kFixed, false, true}, Case{kFixed, true, true},
+          Case{WS_OVERLAPPEDWINDOW, true, true}}) {
+        CAPTURE(style);
+        CAPTURE(withMenu);
+        CAPTURE(byHook);
+        boardStyle = style;
+        const HWND plain = OpenBoard(withMenu, {600, 100});
+        Quilvo_EnableHookSkin(byHook);
+        const HWND window = OpenBoard(withMenu, {100, 100});
+        Quilvo_EnableHookSkin(0);
+        if (!byHook) Quilvo_Init(window, 0);
+        REQUIRE(IsSkinned(window));
+
+        // A resizable window keeps the outer size that its program gives it.
+        const auto measured = [&](HWND each) {
+            return (style == kFixed ? ClientOnScreen(each) : ScreenRect(each)).AtOrigin();
+        };
+        CHECK(measured(window) == measured(plain));
+        for (const auto& [board, noMove] : {std::pair{SIZE{260, 190}, 0}, {SIZE{120, 90}, 1}, {SIZE{200, 150}, 0}}) {
+            CAPTURE(noMove);
+            const Rect before = ClientOnScreen(window);
+            for (const HWND each : {plain, window}) {
+                SendMessageW(each, WM_NEWBOARD, MAKEWPARAM(board.cx, board.cy), noMove);
+            }
+            CHECK(measured(window) == measured(plain));
+            if (style != kFixed) continue;
+            CHECK(ClientOnScreen(window).left == before.left);
+            CHECK(ClientOnScreen(window).top == before.top);
+        }
+        CHECK(WaitUntil([&] { return ShowsOnlySkin(window); }));
+
+        // What the system and the window itself say about its place stands.
+        const Rect place = ScreenRect(window);
+        MoveWindow(window, place.left + 10, place.top, place.Width(), place.Height(), TRUE);
+        CHECK(ScreenRect(window) == place.Offset(10, 0));
+        ShowWindow(window, SW_MINIMIZE);
+        ShowWindow(window, SW_RESTORE);
+        CHECK(ScreenRect(window) == place.Offset(10, 0));
+        DestroyWindow(window);
+        DestroyWindow(plain);
+    }
+}
 
 TEST_CASE("under the hook a window has its final client area, and no size message, before WM_CREATE") {
     static std::vector<UINT> messages;

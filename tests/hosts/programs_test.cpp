@@ -1,6 +1,6 @@
 // Wine's own programs, with the sample skin put on them from inside, used as a new user would use them. regedit,
-// winefile and oleview run with every test run; the others take long and run by hand with --no-skip, and each saves
-// screenshots to look at.
+// winefile, oleview and winemine run with every test run; the others take long and run by hand with --no-skip, and
+// each saves screenshots to look at.
 #include "host_program.h"
 #include "support/testing.h"
 
@@ -143,6 +143,28 @@ TEST_CASE("oleview's disabled tools look disabled in the skin") {
     CHECK(enabled > 0);
     CHECK(disabled > 0);
     CloseCleanly(oleview);
+}
+
+// A game without a sizing border works its window's size out from the board, with the system's frame, and keeps the
+// board's top-left corner where it was when it starts a board of another size.
+TEST_CASE("winemine has room for the whole board, and stays where it is, from one board to the next") {
+    HostProgram winemine{"winemine.exe"};
+    const HWND window = winemine.MainWindow();
+    CHECK(WaitUntil([&] { return ShowsSkinnedCaption(window); }));
+    const auto clientOnScreen = [&] { return MapRect(window, nullptr, ClientRectOf(window)); };
+    const Rect start = clientOnScreen();
+    // The boards' sizes as winemine has them unskinned: 9 by 9 squares for a beginner, 16 by 16 further on.
+    CHECK(start.AtOrigin() == Rect(0, 0, 154, 182));
+
+    for (const auto& [key, board] : {std::pair{'I', SIZE{266, 294}}, {'B', SIZE{154, 182}}}) {
+        CAPTURE(key);
+        REQUIRE(winemine.OpenMenu('G'));
+        PressKey(static_cast<BYTE>(key));
+        CHECK(WaitUntil([&] { return clientOnScreen().Width() == board.cx; }));
+        CHECK(clientOnScreen() == Rect::FromSize(start.TopLeft(), board));
+        winemine.SaveScreen(std::string("winemine_") + key + ".bmp");
+    }
+    CloseCleanly(winemine);
 }
 
 TEST_CASE("winecfg works as usual in the skin" * doctest::skip()) {
