@@ -1,7 +1,6 @@
 #include "controls/skin_button.h"
 
 #include "engine/skin_engine.h"
-#include "engine/skin_frame_base.h"
 #include "resources/skin_icon.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
@@ -43,15 +42,7 @@ void CSkinButton::Draw(const CDCBase& dc, const Rect& client) {
 
 // A parent that has no skin gets asked for the brush that an ordinary button would paint with.
 void CSkinButton::DrawBackground(HDC dc, const Rect& client) const {
-    const HWND parent = GetParent();
-    if (SkinOf<CSkinFrameBase>(parent)) {
-        CSkinEngine::DrawParentBack(window_, dc, client);
-        return;
-    }
-    auto brush =
-        reinterpret_cast<HBRUSH>(SendMessageW(parent, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), ToParam(window_)));
-    if (GetObjectType(brush) != OBJ_BRUSH) brush = GetSysColorBrush(COLOR_BTNFACE);
-    FillRect(dc, &client, brush);
+    CSkinEngine::DrawParentBack(window_, dc, client, WM_CTLCOLORBTN);
 }
 
 void CSkinButton::DrawLabel(HDC dc, const Rect& client) const {

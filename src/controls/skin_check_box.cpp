@@ -40,8 +40,9 @@ LRESULT CSkinTwoStateButton::OnMessage(const Message& message) {
 }
 
 void CSkinTwoStateButton::Draw(const CDCBase& dc, const Rect& client) {
+    DrawParentBackground(dc, client, WM_CTLCOLORSTATIC);
+    if (!IsAttached()) return;  // the parent's answer may have taken the skin away
     const bool checked = Send(BM_GETCHECK) != BST_UNCHECKED;
-    DrawParentBackground(dc, client);
 
     if (const CSkinImage* box = uncheckedImages_.normal) {
         const int top = client.top + (client.Height() - box->GetHeight()) / 2;

@@ -77,7 +77,8 @@ void CSkinGroupBox::Draw(HDC dc) const {
     const int imageWidth = image->Exists() ? image->size.cx + kImageRoom : 0;
     const Rect caption = PlaceCaption(client, {kGapLead + imageWidth + extent.cx + kGapTrail, 2 * half});
     DrawBorder(dc, client, caption);
-    CSkinEngine::DrawParentBack(window_, dc, caption);
+    CSkinEngine::DrawParentBack(window_, dc, caption, WM_CTLCOLORSTATIC);
+    if (!IsAttached()) return;  // the parent's answer may have taken the skin away
     image->Draw(dc, {caption.left + kGapLead, caption.top});
 
     const int indent = kGapLead + (image->Exists() ? image->size.cx + kImageToText : 0);

@@ -112,7 +112,8 @@ void CSkinSlider::JumpTo(int x) const {
 }
 
 void CSkinSlider::Draw(const CDCBase& dc, const Rect& client) const {
-    DrawParentBackground(dc, client);
+    DrawParentBackground(dc, client, WM_CTLCOLORSTATIC);
+    if (!IsAttached()) return;  // the parent's answer may have taken the skin away
     if (channelImage_ && activeImage_) {
         if (IsVertical()) {
             DrawVerticalChannel(dc, client);

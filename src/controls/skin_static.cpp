@@ -96,7 +96,8 @@ LRESULT CSkinStatic::OnPaint() {
     const Rect client = GetClientRect();
     const PaintDC screen{window_};
     const CMemoryDC dc{screen, client};
-    CSkinEngine::DrawParentBack(window_, dc, client);
+    CSkinEngine::DrawParentBack(window_, dc, client, WM_CTLCOLORSTATIC);
+    if (!IsAttached()) return 1;  // the parent's answer may have taken the skin away
 
     // An icon's window text is the name of its resource.
     const bool isIcon = (styleAtAttachment_ & SS_TYPEMASK) == SS_ICON;

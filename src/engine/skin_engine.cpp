@@ -103,6 +103,21 @@ bool CSkinEngine::DrawParentBack(HWND window, HDC dc, const Rect& rect) {
     return frame && frame->DrawChildBackground(window, dc, rect);
 }
 
+bool CSkinEngine::DrawParentBack(HWND window, HDC dc, const Rect& rect, UINT colorMessage) {
+    if (SkinOf<CSkinFrameBase>(GetParent(window))) return DrawParentBack(window, dc, rect);
+    FillWithParentBrush(window, dc, rect, colorMessage);
+    return false;
+}
+
+// The parent sets the DC up for the control's own drawing, and may move the brush's origin to match its pattern.
+void CSkinEngine::FillWithParentBrush(HWND window, HDC dc, const Rect& rect, UINT colorMessage) {
+    const SavedDC saved{dc};
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(window), colorMessage, reinterpret_cast<WPARAM>(dc), ToParam(window)));
+    if (GetObjectType(brush) != OBJ_BRUSH) brush = GetSysColorBrush(COLOR_BTNFACE);
+    FillRect(dc, &rect, brush);
+}
+
 bool CSkinEngine::DrawParentBackBehindWindow(HWND window, HDC dc) {
     const Rect inClient = MapRect(nullptr, window, WindowRectOf(window));
     const SavedDC saved{dc};

@@ -53,6 +53,11 @@ public:
     // Draws what the parent frame shows behind a rectangle of a window's client area. Nothing is drawn when the
     // parent is no skinned frame; false then, and when the frame has only a colour.
     static bool DrawParentBack(HWND window, HDC dc, const Rect& rect);
+    // The same for a control that stands in for one of the system's. Under another parent it stands where that
+    // control would: on the brush that the parent answers to the control's WM_CTLCOLOR message.
+    static bool DrawParentBack(HWND window, HDC dc, const Rect& rect, UINT colorMessage);
+    // That brush, or the system's when the parent gives none. The parent may unskin or destroy the window.
+    static void FillWithParentBrush(HWND window, HDC dc, const Rect& rect, UINT colorMessage);
     // The same behind the whole window, for a DC in window coordinates.
     static bool DrawParentBackBehindWindow(HWND window, HDC dc);
 

@@ -3,6 +3,7 @@
 #include "engine/menu_manager.h"
 #include "engine/nc_scroll.h"
 #include "engine/skin_engine.h"
+#include "engine/skin_frame_base.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
 
@@ -165,6 +166,11 @@ void CSkinWnd::RelayToolTip(const Message& mouseMove) {
 LRESULT CSkinWnd::DrawParentBackground(const CDCBase& dc, const Rect& rect) const {
     const BackgroundRequest request{window_, &dc, rect};
     return SendMessageA(GetParent(), WM_SKIN_DRAWBACKGROUND, ToParam(&request), 0);
+}
+
+LRESULT CSkinWnd::DrawParentBackground(const CDCBase& dc, const Rect& rect, UINT colorMessage) const {
+    if (!SkinOf<CSkinFrameBase>(GetParent())) CSkinEngine::FillWithParentBrush(window_, dc, rect, colorMessage);
+    return DrawParentBackground(dc, rect);
 }
 
 bool CSkinWnd::AttachNcScrollBars(bool install) {

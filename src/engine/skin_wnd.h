@@ -122,6 +122,9 @@ protected:
     void RelayToolTip(const Message& mouseMove);
     // Asks the parent, by message, to draw what lies behind that part of the client area.
     LRESULT DrawParentBackground(const CDCBase& dc, const Rect& rect) const;
+    // The same for a control that stands in for one of the system's: a parent that is no skinned frame first gives
+    // the brush that it would give that control for its WM_CTLCOLOR message.
+    LRESULT DrawParentBackground(const CDCBase& dc, const Rect& rect, UINT colorMessage) const;
 
     // True when the mouse has just come in. WM_MOUSELEAVE follows, and with TME_HOVER a prompt WM_MOUSEHOVER.
     bool TrackMouseHover(DWORD events = TME_HOVER | TME_LEAVE);

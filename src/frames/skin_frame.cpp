@@ -137,7 +137,7 @@ LRESULT CSkinFrame::OnMessage(const Message& message) {
     case WM_LBUTTONUP: return OnClientMouse(message);
 
     case WM_PAINT: return PaintsClientArea() ? OnPaint() : CallOldProc(message);
-    case WM_ERASEBKGND: return PaintsClientArea() ? TRUE : CallOldProc(message);
+    case WM_ERASEBKGND: return OnEraseBackground(message);
     case WM_SKIN_DRAWBACKGROUND: return OnDrawChildBackground(message);
     case WM_SKIN_REGISTERLAYOUT: return OnRegisterLayout(message);
     case WM_CTLCOLOREDIT: return OnCtlColorEdit(message);

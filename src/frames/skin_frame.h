@@ -115,10 +115,14 @@ private:
     void ExcludeChildren(HDC dc) const;
     void PaintBackground(HDC dc);
     void DrawBackground(HDC dc, const Rect& client) const;
+    void RedrawChildren() const;
+    LRESULT OnEraseBackground(const Message& message);
     LRESULT OnDrawChildBackground(const Message& message) const;
     LRESULT OnCtlColorEdit(const Message& message) const;
-    LRESULT OnCtlColorStatic(const Message& message) const;
-    HBRUSH ChildBrush() const;
+    LRESULT OnCtlColorStatic(const Message& message);
+    // The frame's brush where it stands in for the system's colour in "nodraw", or null. It does not stand in for
+    // a brush that the application answered, where the application paints its client area itself.
+    HBRUSH ChildBrush(LRESULT applicationAnswer = 0) const;
     LRESULT ForwardDrawItem(const Message& message);
     LRESULT ForwardMeasureItem(const Message& message);
     LRESULT ForwardVKeyToItem(const Message& message) const;
@@ -196,6 +200,10 @@ private:
     std::optional<BitmapDC> frameBitmap_;  // caption and borders at the window's size
     bool regionSet_ = false;
     std::optional<BitmapDC> clientBackground_;  // as last painted
+    // In "nodraw": whether the application's last erase did without the frame's brush, and what it did so far.
+    bool applicationPaintsClient_ = false;
+    bool erasing_ = false;
+    bool dialogBrushAsked_ = false;
     std::vector<std::weak_ptr<CSkinWnd>> layoutList_;
 };
 

@@ -17,6 +17,15 @@ Rect CoveredArea(const CSkinWnd& child, HWND parent) {
     return MapRect(nullptr, parent, child.GetWindowRect());
 }
 
+// An answer to WM_CTLCOLOR that the application chose, rather than the system's default. A hollow brush asks to
+// show what lies behind, and that is the frame's to say.
+bool IsApplicationBrush(LRESULT answer) {
+    const auto brush = reinterpret_cast<HBRUSH>(answer);
+    LOGBRUSH description{};
+    if (GetObjectType(brush) != OBJ_BRUSH || !GetObjectW(brush, sizeof description, &description)) return false;
+    return brush != GetSysColorBrush(COLOR_BTNFACE) && description.lbStyle != BS_HOLLOW;
+}
+
 }  // namespace
 
 LRESULT CSkinFrame::OnPaint() {
@@ -42,11 +51,7 @@ void CSkinFrame::PaintBackground(HDC dc) {
     if (!clientBackground_ || Rect::FromSize({}, clientBackground_->Size()) != client) {
         clientBackground_.emplace(GetSkinEngine().ScreenDC(), client.Size());
         // The children show pieces of the background, and at a new size these are other pieces.
-        if (item_.backgroundMode != BackgroundMode::Other || !Items().IsEmpty()) {
-            for (const HWND child : ChildrenOf(window_)) {
-                RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-            }
-        }
+        if (item_.backgroundMode != BackgroundMode::Other || !Items().IsEmpty()) RedrawChildren();
     }
     DrawBackground(*clientBackground_, client);
     DrawItems(*clientBackground_, client);
@@ -69,7 +74,40 @@ void CSkinFrame::DrawBackground(HDC dc, const Rect& client) const {
     }
 }
 
+void CSkinFrame::RedrawChildren() const {
+    for (const HWND child : ChildrenOf(window_)) {
+        RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+}
+
+// In "nodraw" the application erases the client area. A dialog's erase asks for the dialog's brush, which the frame
+// answers with its own. One that does not ask paints what the application chose, as a property sheet does under its
+// pages, and then the children stand on what the application hands them.
+LRESULT CSkinFrame::OnEraseBackground(const Message& message) {
+    if (PaintsClientArea()) return TRUE;
+    if (erasing_) return CallOldProc(message);
+    erasing_ = true;
+    dialogBrushAsked_ = false;
+    const LRESULT result = CallOldProc(message);
+    erasing_ = false;
+    if (!IsAttached()) return result;
+    const bool ownBackground = !dialogBrushAsked_;
+    if (std::exchange(applicationPaintsClient_, ownBackground) != ownBackground) RedrawChildren();
+    return result;
+}
+
+// In "nodraw" a child stands where a control of the system would, on the brush of WM_CTLCOLORSTATIC unless the frame
+// stands in for it. The application may set the DC up for that brush, the origin of a pattern included.
 bool CSkinFrame::DrawChildBackground(HWND child, HDC dc, const Rect& rect) const {
+    if (!PaintsClientArea()) {
+        const SavedDC saved{dc};
+        const LRESULT answer = applicationPaintsClient_
+                                   ? CallOldProc({WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), ToParam(child)})
+                                   : 0;
+        const HBRUSH standIn = ChildBrush(answer);
+        FillRect(dc, &rect, standIn ? standIn : reinterpret_cast<HBRUSH>(answer));
+        return false;
+    }
     FillSolidRect(dc, rect, backgroundColor_);
     if (!clientBackground_) return false;
     const Rect behind = MapRect(child, window_, rect);
@@ -88,8 +126,9 @@ LRESULT CSkinFrame::OnDrawChildBackground(const Message& message) const {
     return dc ? DrawChildBackground(request->child, *dc, request->rect) : CallOldProc(message);
 }
 
-HBRUSH CSkinFrame::ChildBrush() const {
-    return PaintsClientArea() ? nullptr : backgroundBrush_.Get();
+HBRUSH CSkinFrame::ChildBrush(LRESULT applicationAnswer) const {
+    if (PaintsClientArea() || (applicationPaintsClient_ && IsApplicationBrush(applicationAnswer))) return nullptr;
+    return backgroundBrush_.Get();
 }
 
 LRESULT CSkinFrame::OnCtlColorEdit(const Message& message) const {
@@ -98,7 +137,7 @@ LRESULT CSkinFrame::OnCtlColorEdit(const Message& message) const {
     return brush ? ToParam(brush) : CallOldProc(message);
 }
 
-LRESULT CSkinFrame::OnCtlColorStatic(const Message& message) const {
+LRESULT CSkinFrame::OnCtlColorStatic(const Message& message) {
     const LRESULT answer = CallOldProc(message);
     if (!IsAttached()) return answer;
     const auto dc = reinterpret_cast<HDC>(message.wParam);
@@ -106,13 +145,14 @@ LRESULT CSkinFrame::OnCtlColorStatic(const Message& message) const {
 
     HBRUSH brush = nullptr;
     if (message.id == WM_CTLCOLORDLG) {
+        dialogBrushAsked_ = dialogBrushAsked_ || erasing_;
         brush = ChildBrush();
     } else if (const auto skin = FromWindow(child)) {
-        brush = skin->OnCtlColor(dc, ChildBrush());
+        brush = skin->OnCtlColor(dc, ChildBrush(answer));
     } else {
         const std::string className = ClassNameOf(child);
-        if (className == "Static") brush = ChildBrush();
-        if (className == "SysLink") brush = backgroundBrush_;
+        if (className == "Static") brush = ChildBrush(answer);
+        if (className == "SysLink") brush = PaintsClientArea() ? backgroundBrush_.Get() : ChildBrush(answer);
         if (brush) SetBkMode(dc, TRANSPARENT);
     }
     return brush ? ToParam(brush) : answer;

@@ -74,8 +74,8 @@ struct Listed {
 
 // Where the disassembler says that a direct jump or call leads; nothing for any other instruction.
 std::optional<unsigned> ListedTarget(const std::string& assembly) {
-    static const std::set<std::string> prefixes{"bnd", "notrack", "cs", "ds",     "es",
-                                                "ss",  "fs",      "gs", "data16", "addr16"};
+    static const std::set<std::string> prefixes{"bnd", "notrack", "cs",     "ds",   "es",  "ss",   "fs",
+                                                "gs",  "data16",  "addr16", "lock", "rep", "repz", "repnz"};
     std::istringstream words(assembly);
     std::string mnemonic;
     while (words >> mnemonic && prefixes.contains(mnemonic)) continue;  // a prefix is a word of its own
