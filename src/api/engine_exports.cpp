@@ -4,6 +4,7 @@
 #include "engine/menu_manager.h"
 #include "engine/skin_engine.h"
 #include "quilvo.h"
+#include "resources/animation_timer.h"
 #include "resources/skin_resource.h"
 
 using namespace quilvo;
@@ -32,11 +33,13 @@ int WINAPI Quilvo_GetLastError() {
     return static_cast<int>(GetSkinEngine().Error());
 }
 
-// The engine goes first, because its skin objects borrow from the other two.
+// The engine goes first, because its skin objects borrow from the other two. The animations went with them, and the
+// timer that served them goes last, so that nothing of the library runs on the timer thread once this returns.
 void WINAPI UnstallQuilvo() {
     DeleteSkinEngine();
     DeleteSkinResource();
     DeleteMenuManager();
+    AnimationTimer::ReleaseSystemTimer();
 }
 
 int WINAPI Quilvo_SetLayoutMainFrame(HWND frame) {

@@ -46,11 +46,12 @@ void CGifAnimation::Draw(HDC dc, const Rect& rect) const {
     if (playing_) GifDecoderDraw(decoder_, dc, rect.TopLeft());
 }
 
-UINT CGifAnimation::ScheduleNextFrame() {
+bool CGifAnimation::ScheduleNextFrame() {
     std::unique_lock guard{lock_};
-    if (!playing_) return 0;
+    if (!playing_) return false;
     guard.unlock();
-    return timer_.Schedule(kFrameTime);
+    timer_.Schedule(kFrameTime);
+    return true;
 }
 
 void CGifAnimation::NextFrame() {

@@ -25,8 +25,8 @@ public:
 
     // At the rectangle's top-left corner.
     void Draw(HDC dc, const Rect& rect) const;
-    // Gives the timer's id, or 0 when stopped.
-    UINT ScheduleNextFrame();
+    // Tells whether a frame is to come, which it is not when stopped.
+    bool ScheduleNextFrame();
     void NextFrame();
     void Invalidate() const;
 

@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <mmsystem.h>
+
 #include <utility>
 
 #include "api/all_controls.h"
@@ -25,9 +29,10 @@ struct LoadedCopy {
         return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, exported)));
     }
 
-    // Loads the sample skin and skins the window and its children, popup menus too, as the copy.
-    void Skin(HWND window) const {
-        REQUIRE(Export<decltype(&Quilvo_LoadSkinResourceFromFolder)>("Quilvo_LoadSkinResourceFromFolder")("skin") == 1);
+    // Loads the sample skin or another, and skins the window and its children, popup menus too, as the copy.
+    void Skin(HWND window, const std::string& skin = "skin") const {
+        const auto load = Export<decltype(&Quilvo_LoadSkinResourceFromFolder)>("Quilvo_LoadSkinResourceFromFolder");
+        REQUIRE(load(skin.c_str()) == 1);
         REQUIRE(Export<decltype(&Quilvo_Menu_EnableSkin)>("Quilvo_Menu_EnableSkin")(1) == 1);
         REQUIRE(Export<decltype(&Quilvo_Init)>("Quilvo_Init")(window, 1) == 1);
     }
@@ -48,7 +53,34 @@ struct LoadedCopy {
     HMODULE module = nullptr;
 };
 
+// Multimedia timers expire in the order of their times. So once this one has, any that the library had left, which
+// were due sooner, would have called into it.
+bool OutlastTimers(UINT milliseconds) {
+    const KernelHandle expired{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    const auto signal = reinterpret_cast<LPTIMECALLBACK>(expired.Get());
+    return timeSetEvent(milliseconds, 0, signal, 0, TIME_ONESHOT | TIME_CALLBACK_EVENT_SET) &&
+           WaitForSingleObject(expired.Get(), 15000) == WAIT_OBJECT_0;
+}
+
 }  // namespace
+
+TEST_CASE("animations that play until the DLL goes leave nothing of it to the timer thread") {
+    TestSkin skin;
+    skin.Image("strip", Picture{12, 4, kRed}.Fill({4, 0, 8, 4}, kGreen).Fill({8, 0, 12, 4}, kBlue))
+        .Control("window", "window", "",
+                 "<background drawStyle='color'/><animate picFile='strip' frameCount='3' delayTime='200'/>");
+    skin.Write();
+    const LoadedCopy copy{"animated.dll"};
+    {
+        const TestWindow window{WS_POPUP};
+        copy.Skin(window, skin.Folder().Path());
+        for (const COLORREF color : {kGreen, kBlue, kRed}) {
+            CHECK(WaitUntil([&] { return ClientPixel(window, 0, 0) == color; }));
+        }
+    }
+    CHECK(copy.Unload());
+    CHECK(OutlastTimers(400));
+}
 
 TEST_CASE("windows and user32 outlive the DLL, which stays only while a later patch leads into it") {
     const Bitmap sheet{CreateBitmap(240, 48, 1, 1, nullptr)};

@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <mmsystem.h>
+
 #include <atomic>
 #include <optional>
 #include <vector>
@@ -173,7 +177,7 @@ TEST_CASE("a GIF plays round as its window repaints, and stands still once stopp
     stage.window.onMessage = nullptr;
     player.SetPlaying(false);
     CHECK(Letters(Shown(player, 1, 1)) == ".");
-    CHECK(player.ScheduleNextFrame() == 0);
+    CHECK_FALSE(player.ScheduleNextFrame());
     player.SetPlaying(true);
     const Picture stopped = Shown(player, 1, 1);
     OutlastTimers(250);
@@ -244,6 +248,170 @@ TEST_CASE("a disabled strip lets its pending tick come and arms no other") {
     animation.ScheduleNextFrame();
     OutlastTimers(100);
     CHECK(animation.GetCurrentFrame() == 3);
+}
+
+// Strips of two frames, a pixel each, in one window whose paint drives them all, each at its own interval. It counts
+// the frames that each has shown.
+class Crowd {
+public:
+    explicit Crowd(const std::vector<int>& intervals) : members(intervals.size()) {
+        for (size_t index = 0; index < intervals.size(); ++index) {
+            members[index].interval = intervals[index];
+            members[index].animation = std::make_unique<CStripAnimation>();
+            members[index].animation->Init(window, image.get(), 2, intervals[index], true);
+        }
+        window.onMessage = [this](const Message& message) -> std::optional<LRESULT> {
+            if (message.id != WM_PAINT) return std::nullopt;
+            Paint();
+            return 0;
+        };
+        InvalidateRect(window, nullptr, FALSE);
+    }
+
+    std::vector<int> Shown() const {
+        std::vector<int> shown;
+        for (const Member& member : members) shown.push_back(member.shown);
+        return shown;
+    }
+
+    // Whether each member that counts has shown that many frames more than before.
+    bool EachShows(const std::vector<int>& before, int more, const std::function<bool(size_t)>& counts) const {
+        for (size_t index = 0; index < members.size(); ++index) {
+            if (counts(index) && members[index].shown - before[index] < more) return false;
+        }
+        return true;
+    }
+    bool EachShows(int frames) const {
+        return EachShows(std::vector<int>(members.size()), frames, [](size_t) { return true; });
+    }
+
+    struct Member {
+        int interval = 0;
+        std::unique_ptr<CStripAnimation> animation;
+        int frame = 0;
+        int shown = 0;
+    };
+
+    const std::unique_ptr<CSkinImage> image =
+        Decode(Picture{2, 1, kRed}.Fill({1, 0, 2, 1}, kGreen).ToBmp(), ImageType::Bmp);
+    TestWindow window;
+    std::vector<Member> members;
+    std::function<void()> onPaint;
+
+private:
+    void Paint() {
+        ValidateRect(window, nullptr);
+        if (onPaint) std::exchange(onPaint, nullptr)();
+        const ClientDC dc{window};
+        for (size_t index = 0; index < members.size(); ++index) {
+            Member& member = members[index];
+            if (!member.animation) continue;
+            member.animation->ScheduleNextFrame();
+            const int place = static_cast<int>(index);
+            member.animation->DrawFrame(dc, Rect::FromSize(place % 8 * 2, place / 8 * 2, 1, 1));
+            const int frame = member.animation->GetCurrentFrame();
+            if (std::exchange(member.frame, frame) != frame) ++member.shown;
+        }
+    }
+};
+
+// WaitUntil looks only once the queue is empty, which it seldom is while many animations repaint a window.
+bool WaitWhilePainting(const std::function<bool()>& condition) {
+    const DWORD start = GetTickCount();
+    MSG message;
+    while (!condition()) {
+        if (GetTickCount() - start > 15000) return false;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+    return true;
+}
+
+// 64 intervals from 60 to 312 ms, dealt out of order, so that neither the slow ones nor the fast ones paint first.
+std::vector<int> ManyIntervals() {
+    std::vector<int> intervals;
+    for (int index = 0; index < 64; ++index) intervals.push_back(60 + 4 * (index * 37 % 64));
+    return intervals;
+}
+
+double Milliseconds() {
+    LARGE_INTEGER counter;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void CALLBACK IgnoreTimer(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {}
+
+// Whether the program could still set that many multimedia timers of its own.
+bool TimersLeft(int count) {
+    std::vector<UINT> timers;
+    for (int i = 0; i < count; ++i) {
+        if (const UINT timer = timeSetEvent(10000, 0, IgnoreTimer, 0, TIME_ONESHOT)) timers.push_back(timer);
+    }
+    for (const UINT timer : timers) timeKillEvent(timer);
+    return static_cast<int>(timers.size()) == count;
+}
+
+TEST_CASE("many animations in one window each keep their own pace, and leave the program its timers") {
+    const Crowd crowd{ManyIntervals()};
+    REQUIRE(WaitWhilePainting([&] { return crowd.EachShows(3); }));
+    CHECK(TimersLeft(12));
+
+    // Until the slowest has shown a few more frames, and the fastest about five times as many.
+    const size_t slowest =
+        std::ranges::max_element(crowd.members, {}, &Crowd::Member::interval) - crowd.members.begin();
+    const std::vector<int> before = crowd.Shown();
+    const double begin = Milliseconds();
+    REQUIRE(
+        WaitWhilePainting([&] { return crowd.EachShows(before, 6, [&](size_t index) { return index == slowest; }); }));
+    const double elapsed = Milliseconds() - begin;
+    const std::vector<int> after = crowd.Shown();
+    for (size_t index = 0; index < crowd.members.size(); ++index) {
+        // No frame comes before its time, and a loaded machine may take up to three intervals to show one.
+        const double allowed = elapsed / crowd.members[index].interval;
+        const int shown = after[index] - before[index];
+        CAPTURE(crowd.members[index].interval);
+        CAPTURE(allowed);
+        CHECK(shown <= allowed * 1.05 + 1);
+        CHECK(shown >= allowed / 3);
+    }
+}
+
+TEST_CASE("an animation that is due soon is not held up by one scheduled before it for later") {
+    const Crowd crowd{{2000, 40}};
+    REQUIRE(WaitWhilePainting([&] { return crowd.members[1].shown >= 6; }));
+    CHECK(crowd.members[0].shown == 1);  // the step at once that began it
+}
+
+TEST_CASE("any of many animations may be stopped or destroyed from inside a paint while the others play") {
+    Crowd crowd{ManyIntervals()};
+    REQUIRE(WaitWhilePainting([&] { return crowd.EachShows(2); }));
+    // A quarter is destroyed, a quarter is disabled, the rest plays on.
+    const auto fate = [](size_t index) { return index % 4; };
+    crowd.onPaint = [&] {
+        for (size_t index = 0; index < crowd.members.size(); ++index) {
+            if (fate(index) == 0) crowd.members[index].animation.reset();
+            if (fate(index) == 1) crowd.members[index].animation->SetEnabled(false);
+        }
+    };
+    InvalidateRect(crowd.window, nullptr, FALSE);
+    REQUIRE(WaitWhilePainting([&] { return !crowd.onPaint; }));
+
+    const std::vector<int> before = crowd.Shown();
+    REQUIRE(
+        WaitWhilePainting([&] { return crowd.EachShows(before, 3, [&](size_t index) { return fate(index) > 1; }); }));
+    for (size_t index = 0; index < crowd.members.size(); ++index) {
+        CAPTURE(index);
+        // A disabled strip still takes the tick that was pending.
+        if (fate(index) == 1) CHECK(crowd.members[index].shown - before[index] <= 1);
+    }
+    crowd.members.clear();
+    CHECK(HeapValidate(GetProcessHeap(), 0, nullptr));
 }
 
 TEST_CASE("stopping a timer waits for the tick that is running") {

@@ -38,12 +38,16 @@ TestSkin& TestSkin::PlainFrame(const std::string& drawStyle) {
                        drawStyle + "' backgroundColor='" + ColorText(kFrameBackground) + "'/>");
 }
 
-void TestSkin::Load() {
+void TestSkin::Write() {
     std::string xml = "<theme>";
     for (const std::string section : {"font", "color", "cursor", "image", "command", "constrol"}) {
         xml += "<" + section + ">" + sections_[section] + "</" + section + ">";
     }
     folder_.Write("skin.xml", xml + "</theme>");
+}
+
+void TestSkin::Load() {
+    Write();
     REQUIRE(Quilvo_LoadSkinResourceFromFolder(folder_.Path().c_str()) == 1);
 }
 

@@ -33,6 +33,8 @@ public:
 
     // Fails the test when the package does not load.
     void Load();
+    // Only writes the package, for another copy of the library to load.
+    void Write();
 
     const TempFolder& Folder() const { return folder_; }
 
