@@ -20,8 +20,7 @@ CSkinWnd::CSkinWnd(HWND window)
 CSkinWnd::~CSkinWnd() = default;
 
 std::shared_ptr<CSkinWnd> CSkinWnd::FromWindow(HWND window) {
-    auto* skin = static_cast<CSkinWnd*>(GetLocalProp(window, QUILVO_PROC));
-    return skin ? skin->weak_from_this().lock() : nullptr;
+    return SharedFromProp<CSkinWnd>(window, QUILVO_PROC);
 }
 
 void CSkinWnd::Attach() {

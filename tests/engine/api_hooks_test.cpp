@@ -24,7 +24,7 @@ struct BareFrame : CSkinFrameBase {
     using CSkinFrameBase::CSkinFrameBase;
 
     static std::shared_ptr<BareFrame> On(HWND window) {
-        auto frame = std::make_shared<BareFrame>(window);
+        auto frame = MakeThreadShared<BareFrame>(window);
         GetSkinEngine().AddWindowSkin(frame);
         frame->Attach();
         return frame;
