@@ -76,8 +76,13 @@ void AskForMouseLeave(HWND window) {
 }
 
 bool IsLocalWindow(HWND window) {
+    return LocalWindowThread(window) != 0;
+}
+
+DWORD LocalWindowThread(HWND window) {
     DWORD process = 0;
-    return GetWindowThreadProcessId(window, &process) && process == GetCurrentProcessId();
+    const DWORD thread = GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId() ? thread : 0;
 }
 
 void* GetLocalProp(HWND window, const char* name) {

@@ -67,6 +67,8 @@ void AskForMouseLeave(HWND window);
 
 // True for a living window of this process.
 bool IsLocalWindow(HWND window);
+// The thread that owns a living window of this process; 0 for any other window.
+DWORD LocalWindowThread(HWND window);
 
 // A window property that holds a pointer. Properties are visible across processes, and another process's
 // pointer means nothing here, so such a window counts as not having it.

@@ -37,7 +37,8 @@ QUILVO_CALL_THROUGH(EnableScrollBar);
 namespace {
 
 // The replacements run on whichever thread calls, for any window of any process, and take no lock. They never touch
-// the engine, which may be shut down under them by the time that the call they pass on returns.
+// the engine, which may be shut down under them by the time that the call they pass on returns. A skin object that
+// they find stays whole while they hold it, whichever thread lets it go meanwhile.
 
 // An application that subclasses a skinned window gets in behind the skin, and never sees the skin's procedure.
 std::shared_ptr<CSkinWnd> SkinInFront(HWND window, int index) {

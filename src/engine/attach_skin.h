@@ -19,7 +19,7 @@ std::shared_ptr<Skin> AttachSkin(HWND window, const Item* item, bool accepted = 
     if (!item) GetSkinEngine().SetError(EngineError::MissingItem);
     if (!item || !accepted) return nullptr;
 
-    auto skin = std::make_shared<Skin>(window);
+    auto skin = MakeThreadShared<Skin>(window);
     GetSkinEngine().AddWindowSkin(skin);
     skin->SetSkinItem(*item);
     skin->Attach();

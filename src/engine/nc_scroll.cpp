@@ -6,6 +6,7 @@
 #include "core/gdi_utils.h"
 #include "core/lists.h"
 #include "core/singleton.h"
+#include "core/thread_shared.h"
 #include "engine/nc_scroll_record.h"
 #include "engine/skin_engine.h"
 #include "engine/skin_wnd.h"
@@ -22,8 +23,7 @@ using RecordPointer = std::shared_ptr<NcScrollRecord>;
 constinit Singleton<CPointerList<HWND, RecordPointer>> linkedRecords;
 
 RecordPointer GetNcScrollRecord(HWND window) {
-    auto* record = static_cast<NcScrollRecord*>(GetLocalProp(window, kRecordProp));
-    return record ? record->shared_from_this() : nullptr;
+    return SharedFromProp<NcScrollRecord>(window, kRecordProp);
 }
 
 RecordPointer FindLinked(HWND window) {
@@ -54,7 +54,7 @@ constexpr const WindowProcedure& NcScrollWndProc = kWindowProcedure<&NcScrollDis
 // behind the skin's links, whichever way the window was skinned.
 RecordPointer Link(HWND window) {
     const auto skin = CSkinWnd::FromWindow(window);
-    RecordPointer record = linkedRecords.Get().AddTail(window, std::make_shared<NcScrollRecord>(window)).value;
+    RecordPointer record = linkedRecords.Get().AddTail(window, MakeThreadShared<NcScrollRecord>(window)).value;
     if (skin && skin->Chain().IsInFront()) {
         record->Chain().InstallBehind(skin->Chain(), NcScrollWndProc);
     } else {

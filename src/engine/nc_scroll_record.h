@@ -6,12 +6,14 @@
 #include <memory>
 
 #include "core/handles.h"
+#include "core/thread_shared.h"
 #include "engine/scroll_bars.h"
 #include "engine/subclass.h"
 
 namespace quilvo {
 
-class NcScrollRecord final : public CScrollBars, public std::enable_shared_from_this<NcScrollRecord>, Pinned {
+// The scroll-function replacements find it from any thread, so it is made by MakeThreadShared.
+class NcScrollRecord final : public CScrollBars, public ThreadShared<NcScrollRecord>, Pinned {
 public:
     explicit NcScrollRecord(HWND window);
 

@@ -8,6 +8,10 @@ namespace {
 
 constexpr char kRedirectProp[] = "QUILVO_A";
 
+PaintRedirect* Find(HWND window) {
+    return static_cast<PaintRedirect*>(GetLocalProp(window, kRedirectProp));
+}
+
 }  // namespace
 
 void PaintRedirect::Install(HWND window, Mode mode, const Rect& clip) {
@@ -20,7 +24,7 @@ void PaintRedirect::Install(HWND window, Mode mode, const Rect& clip) {
 
 void PaintRedirect::Remove() {
     // By now the property may belong to a newer skin of the same window.
-    if (window_ && Of(window_) == this) RemovePropA(window_, kRedirectProp);
+    if (window_ && Find(window_) == this) RemovePropA(window_, kRedirectProp);
     // A paint that is still open will end with the memory DC in its PAINTSTRUCT, which gives nothing back.
     for (const auto& open : captures_) RealReleaseDC(window_, open.value.paintDC);
     captures_.RemoveAll();
@@ -28,13 +32,14 @@ void PaintRedirect::Remove() {
 }
 
 PaintRedirect* PaintRedirect::Of(HWND window) {
-    return static_cast<PaintRedirect*>(GetLocalProp(window, kRedirectProp));
+    PaintRedirect* redirect = Find(window);
+    return redirect && LocalWindowThread(window) == GetCurrentThreadId() ? redirect : nullptr;
 }
 
 HDC PaintRedirect::RedirectedBeginPaint(PAINTSTRUCT& paint) {
     const HWND window = window_;
     const HDC dc = RealBeginPaint(window, &paint);
-    if (!dc || Of(window) != this) return dc;  // BeginPaint sends messages, and those can take the skin away
+    if (!dc || Find(window) != this) return dc;  // BeginPaint sends messages, and those can take the skin away
     switch (mode_) {
     case Mode::Capture: return Capture(paint);
     case Mode::ClipToRect: IntersectClipRect(dc, clip_.left, clip_.top, clip_.right, clip_.bottom); break;

@@ -25,6 +25,8 @@ public:
     void Install(HWND window, Mode mode, const Rect& clip = {});
     void Remove();
 
+    // The redirection of a window of the calling thread, or null. Only the window's own thread paints it, and only
+    // that thread may touch the skin that the redirection belongs to.
     static PaintRedirect* Of(HWND window);
     HDC RedirectedBeginPaint(PAINTSTRUCT& paint);
     BOOL RedirectedEndPaint(PAINTSTRUCT paint);

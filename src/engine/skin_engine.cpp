@@ -1,6 +1,7 @@
 #include "engine/skin_engine.h"
 
 #include "core/singleton.h"
+#include "core/thread_shared.h"
 #include "engine/nc_scroll.h"
 #include "engine/skin_frame_base.h"
 
@@ -43,6 +44,7 @@ CSkinEngine::~CSkinEngine() {
         const HWND window = (*skins_.begin()).key;
         if (!UnsubclassWindow(window)) DeleteWindowSkin(window);
     }
+    ThreadSharedBase::FreeRetired();  // what was let go while another thread looked one up
 }
 
 bool CSkinEngine::InstallSkinHook(HOOKPROC procedure) {

@@ -21,8 +21,7 @@ CSkinWnd::CSkinWnd(HWND window)
 CSkinWnd::~CSkinWnd() = default;
 
 std::shared_ptr<CSkinWnd> CSkinWnd::FromWindow(HWND window) {
-    auto* skin = static_cast<CSkinWnd*>(GetLocalProp(window, QUILVO_PROC));
-    return skin ? skin->weak_from_this().lock() : nullptr;
+    return SharedFromProp<CSkinWnd>(window, QUILVO_PROC);
 }
 
 void CSkinWnd::Attach() {
@@ -59,10 +58,11 @@ void CSkinWnd::Detach() {
 
 // The window is this thread's, so the property needs no check; the reference lasts until the handler has returned.
 LRESULT CSkinWnd::Dispatch(HWND window, const Message& message) {
-    auto* skin = static_cast<CSkinWnd*>(GetPropA(window, QUILVO_PROC));
+    auto* found = static_cast<CSkinWnd*>(GetPropA(window, QUILVO_PROC));
+    const auto skin = found ? found->weak_from_this().lock() : nullptr;  // none yet while it is being made
     if (!skin) return CallClassProc(window, message);
     if (message.id == WM_MOUSELEAVE) skin->items_.OnMouseLeave();  // the items ask for it themselves, whatever the skin
-    return skin->shared_from_this()->OnMessage(message);
+    return skin->OnMessage(message);
 }
 
 LRESULT CSkinWnd::OnMessage(const Message& message) {

@@ -10,6 +10,7 @@
 #include "core/gdi_utils.h"
 #include "core/handles.h"
 #include "core/ref_string.h"
+#include "core/thread_shared.h"
 #include "core/window_utils.h"
 #include "engine/skin_messages.h"
 #include "engine/subclass.h"
@@ -26,13 +27,14 @@ HFONT SkinFontByName(const CRefString& name);
 
 // Any call into a window can destroy it, unskin it or shut the engine down. The engine therefore shares its skin
 // objects with whoever is using one: such a call only detaches the object, and the last user frees it. A detached
-// object reports its window as hidden, and must not use what it borrowed from the skin.
-class CSkinWnd : public std::enable_shared_from_this<CSkinWnd>, Pinned {
+// object reports its window as hidden, and must not use what it borrowed from the skin. Skin objects are made by
+// MakeThreadShared, because the replacements of the user32 functions look them up from any thread.
+class CSkinWnd : public ThreadShared<CSkinWnd>, Pinned {
 public:
     explicit CSkinWnd(HWND window);
-    virtual ~CSkinWnd();
+    ~CSkinWnd() override;
 
-    // The skin object of a window of this process, or null. SkinOf also checks its class.
+    // The skin object of a window of this process, or null. SkinOf also checks its class. Any thread may ask.
     static std::shared_ptr<CSkinWnd> FromWindow(HWND window);
 
     // The steps of attach_skin.h that follow a skin class's SetSkinItem, and the end of the attachment.

@@ -24,17 +24,23 @@ bool IsUnicodeMessage(HWND window, const Message& message) {
 
 }  // namespace
 
-Subclass::Subclass(HWND window)
-    : window_(window), unicode_(IsWindowUnicode(window)), previous_(GetProcedure(window, unicode_)) {}
+// Only user32 can make the translating handle for a procedure of the other character set, and only for the
+// procedure that is in front; so both are read while it is there, and never looked up later.
+Subclass::Views Subclass::Views::OfFront(HWND window) {
+    return {GetProcedure(window, false), GetProcedure(window, true)};
+}
+
+Subclass::Subclass(HWND window) : window_(window), unicode_(IsWindowUnicode(window)), behind_(Views::OfFront(window)) {}
 
 void Subclass::Install(const WindowProcedure& procedure) {
     procedure_ = &procedure;
     unicode_ = IsWindowUnicode(window_);
-    previous_ = Set(Own());
+    behind_ = Views::OfFront(window_);
+    Set(Own());
 }
 
 void Subclass::Remove() {
-    Set(next_ ? next_->Own() : previous_);
+    Set(next_ ? next_->Own() : behind_.In(unicode_));
     next_ = nullptr;
 }
 
@@ -47,7 +53,7 @@ void Subclass::InstallBehind(Subclass& front, const WindowProcedure& procedure) 
     Subclass& last = front.Last();
     procedure_ = &procedure;
     unicode_ = last.unicode_;
-    previous_ = last.previous_;
+    behind_ = last.behind_;
     next_ = nullptr;
     last.next_ = this;
 }
@@ -65,7 +71,7 @@ bool Subclass::RemoveBehind(Subclass& front) {
 // may have been replaced in the middle of the message.
 LRESULT Subclass::CallPrevious(const Message& message) const {
     const bool unicode = message.text == TextSet::Any ? unicode_ : message.text == TextSet::Unicode;
-    const LONG previous = next_ ? next_->Own(unicode) : Previous(unicode);
+    const LONG previous = next_ ? next_->Own(unicode) : behind_.In(unicode);
     const auto call = unicode ? CallWindowProcW : CallWindowProcA;
     return call(reinterpret_cast<WNDPROC>(previous), window_, message.id, message.wParam, message.lParam);
 }
@@ -75,13 +81,14 @@ LRESULT Subclass::CallPrevious(const Message& message) const {
 // these functions leaves the front as it found it.
 LONG Subclass::ExchangePrevious(LONG procedure, bool unicode) {
     const bool inFront = IsInFront();
-    const LONG front = Set(previous_);
+    const LONG front = Set(behind_.In(unicode_));
     const LONG replaced = SetProcedure(window_, procedure, unicode);
     const bool speaks = inFront ? IsWindowUnicode(window_) : unicode_;
-    const LONG behind = SetProcedure(window_, inFront ? Own(speaks) : front, speaks);
+    const Views behind = Views::OfFront(window_);
+    SetProcedure(window_, inFront ? Own(speaks) : front, speaks);
     for (Subclass* link = this; link; link = link->next_) {
         link->unicode_ = speaks;
-        link->previous_ = behind;
+        link->behind_ = behind;
     }
     return replaced;
 }
@@ -94,14 +101,8 @@ LONG Subclass::Own(bool unicode) const {
     return procedure_ ? ToLong(procedure_->In(unicode)) : 0;
 }
 
-// Only user32 can make the translating handle for a procedure of the other character set, and only for the
-// procedure that is in front. So the procedure is put there for a moment.
 LONG Subclass::Previous(bool unicode) const {
-    if (unicode == unicode_) return previous_;
-    const LONG front = Set(previous_);
-    const LONG translated = GetProcedure(window_, unicode);
-    Set(front);
-    return translated;
+    return behind_.In(unicode);
 }
 
 Subclass& Subclass::Last() {

@@ -69,10 +69,19 @@ private:
     HWND window_;
     bool unicode_;
     const WindowProcedure* procedure_ = nullptr;
+    // A procedure as GWL_WNDPROC gives it in either character set.
+    struct Views {
+        LONG ansi;
+        LONG unicode;
+
+        static Views OfFront(HWND window);
+        LONG In(bool isUnicode) const { return isUnicode ? unicode : ansi; }
+    };
+
     Subclass* next_ = nullptr;  // the link behind this one in the group
-    // The procedure behind the group, in the group's set. Every link keeps it, so that a look at the head, which may
-    // come from any thread, never follows the group to a link that its thread is taking away.
-    LONG previous_;
+    // The procedure behind the group. Every link keeps it, so that a question to the head, which may come from any
+    // thread, neither follows the group to a link that its thread is taking away nor touches the window's chain.
+    Views behind_;
 };
 
 // Replaces a window's procedure in the window's own character set, and returns the one that it had.

@@ -24,7 +24,7 @@ struct BareFrame : CSkinFrameBase {
     using CSkinFrameBase::CSkinFrameBase;
 
     static std::shared_ptr<BareFrame> On(HWND window) {
-        auto frame = std::make_shared<BareFrame>(window);
+        auto frame = MakeThreadShared<BareFrame>(window);
         GetSkinEngine().AddWindowSkin(frame);
         frame->Attach();
         return frame;
@@ -154,4 +154,24 @@ TEST_CASE_FIXTURE(Patched, "redirected painting reaches the screen only where th
     endsPaint = true;
     CHECK(CountGdiObjects() == objects);
     CHECK(paintWith(kRed).Count(kYellow) == 0);
+}
+
+// The control paints on its own thread. Another thread that paints the window gets the real DC, and leaves alone the
+// skin that holds the redirection.
+TEST_CASE_FIXTURE(Patched, "a redirected window painted from another thread paints on the screen") {
+    PaintRedirect redirect;
+    redirect.Install(window, PaintRedirect::Mode::Capture);
+    const auto paint = [](void* target) WINAPI -> DWORD {
+        PAINTSTRUCT painting{};
+        const HWND painted = static_cast<HWND>(target);
+        const DWORD kind = GetObjectType(BeginPaint(painted, &painting));
+        EndPaint(painted, &painting);
+        return kind;
+    };
+    const KernelHandle thread{CreateThread(nullptr, 0, paint, static_cast<HWND>(window), 0, nullptr)};
+    REQUIRE(WaitForSingleObject(thread, 15'000) == WAIT_OBJECT_0);
+    DWORD kind = 0;
+    GetExitCodeThread(thread, &kind);
+    CHECK(kind == OBJ_DC);
+    CHECK(paint(static_cast<HWND>(window)) == OBJ_MEMDC);
 }
