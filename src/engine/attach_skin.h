@@ -11,11 +11,11 @@
 
 namespace quilvo {
 
-// Skins a window that has no skin yet. Null when it has one, when it belongs to another process and when it is not
-// accepted; null with an error when the skin package has no record for it.
+// Skins a window that has no skin yet. Null when it has one, also from another copy of the library, when it belongs
+// to another process and when it is not accepted; null with an error when the skin package has no record for it.
 template <class Skin, class Item>
 std::shared_ptr<Skin> AttachSkin(HWND window, const Item* item, bool accepted = true) {
-    if (!IsLocalWindow(window) || CSkinWnd::FromWindow(window)) return nullptr;
+    if (!IsLocalWindow(window) || GetLocalProp(window, QUILVO_PROC)) return nullptr;
     if (!item) GetSkinEngine().SetError(EngineError::MissingItem);
     if (!item || !accepted) return nullptr;
 

@@ -1,12 +1,31 @@
 #include "engine/skin_wnd.h"
 
+#include <cstdint>
+#include <typeinfo>
+
 #include "engine/menu_manager.h"
 #include "engine/nc_scroll.h"
 #include "engine/skin_engine.h"
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
 
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
 namespace quilvo {
+namespace {
+
+// Another copy of the library in the process sees the same property on the windows that this copy skins, and its
+// replacements of the user32 functions may lie under this copy's, even after it has shut down. Each copy therefore
+// takes only its own skin objects for skins, and knows them by their class, which lies in its own image.
+bool IsOfThisCopy(const CSkinWnd& skin) {
+    // The headers lie beyond the one that the linker names, so they are reached by address.
+    const auto image = reinterpret_cast<uintptr_t>(&__ImageBase);
+    const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS*>(image + __ImageBase.e_lfanew);
+    const auto type = reinterpret_cast<uintptr_t>(&typeid(skin));
+    return type >= image && type - image < headers.OptionalHeader.SizeOfImage;
+}
+
+}  // namespace
 
 HFONT SkinFontByName(const CRefString& name) {
     return name.IsEmpty() ? GetMenuManager().DefaultFont() : GetSkinResource().GetFont(name);
@@ -21,7 +40,7 @@ CSkinWnd::~CSkinWnd() = default;
 
 std::shared_ptr<CSkinWnd> CSkinWnd::FromWindow(HWND window) {
     auto* skin = static_cast<CSkinWnd*>(GetLocalProp(window, QUILVO_PROC));
-    return skin ? skin->weak_from_this().lock() : nullptr;
+    return skin && IsOfThisCopy(*skin) ? skin->weak_from_this().lock() : nullptr;
 }
 
 void CSkinWnd::Attach() {
