@@ -86,12 +86,24 @@ bool AttachEdit(HWND window, const CRefString& name) {
     return AttachOrReskin<CSkinEdit>(window, GetSkinResource().GetEditItem(name)) != nullptr;
 }
 
+// A control's own edits take their look from it, so they are skinned with it. Those of a control that is being
+// created come after it, and the hook skins them as they come.
+void SkinEditFields(HWND control) {
+    for (const HWND child : ChildrenOf(control)) {
+        if (ClassNameOf(child) == "Edit") SkinWindowById(child);
+    }
+}
+
 bool AttachComboBox(HWND window, const CRefString& name) {
-    return AttachOrReskin<CSkinComboBox>(window, GetSkinResource().GetComboBoxItem(name)) != nullptr;
+    if (!AttachOrReskin<CSkinComboBox>(window, GetSkinResource().GetComboBoxItem(name))) return false;
+    SkinEditFields(window);
+    return true;
 }
 
 bool AttachIPAddress(HWND window, const CRefString& name) {
-    return AttachOrReskin<CSkinIPAddress>(window, GetSkinResource().GetIPAddressItem(name)) != nullptr;
+    if (!AttachOrReskin<CSkinIPAddress>(window, GetSkinResource().GetIPAddressItem(name))) return false;
+    SkinEditFields(window);
+    return true;
 }
 
 bool AttachHotKey(HWND window, const CRefString& name) {
