@@ -270,6 +270,7 @@ LRESULT CALLBACK SkinHookProc(int code, WPARAM wParam, LPARAM lParam) {
         const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
         const bool isOffer = sent.message == WM_CREATE || sent.message == WM_SKIN_REFRESH;
         if (isOffer && !GetPropA(sent.hwnd, QUILVO_C) && !GetPropA(sent.hwnd, QUILVO_PROC)) {
+            const WindowInCreation creating{sent.message == WM_CREATE ? sent.hwnd : nullptr};
             SkinWindowById(sent.hwnd);
             SetPropA(sent.hwnd, QUILVO_C, reinterpret_cast<HANDLE>(1));
         }

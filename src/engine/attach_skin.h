@@ -1,7 +1,7 @@
 // The one sequence that gives a window a skin object, or gives its skin object a new record.
 //
 // A skin class is constructed from its window and has a public SetSkinItem for its kind of record. What else it
-// needs goes into CSkinWnd's OnAttached and OnReattached.
+// needs goes into CSkinWnd's OnAttached, OnReady and OnReattached.
 #pragma once
 
 #include <memory>

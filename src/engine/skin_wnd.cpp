@@ -1,7 +1,9 @@
 #include "engine/skin_wnd.h"
 
+#include <atomic>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/menu_manager.h"
 #include "engine/nc_scroll.h"
@@ -13,6 +15,9 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace quilvo {
 namespace {
+
+// Only the hook sets it, and one thread at a time has the hook.
+constinit std::atomic<HWND> windowInCreation{nullptr};
 
 // Another copy of the library in the process sees the same property on the windows that this copy skins, and its
 // replacements of the user32 functions may lie under this copy's, even after it has shut down. Each copy therefore
@@ -26,6 +31,12 @@ bool IsOfThisCopy(const CSkinWnd& skin) {
 }
 
 }  // namespace
+
+WindowInCreation::WindowInCreation(HWND window) : outer_(windowInCreation.exchange(window)) {}
+
+WindowInCreation::~WindowInCreation() {
+    windowInCreation = outer_;
+}
 
 HFONT SkinFontByName(const CRefString& name) {
     return name.IsEmpty() ? GetMenuManager().DefaultFont() : GetSkinResource().GetFont(name);
@@ -46,8 +57,10 @@ std::shared_ptr<CSkinWnd> CSkinWnd::FromWindow(HWND window) {
 void CSkinWnd::Attach() {
     TakeSkin();
     if (!attached_) return;
+    beingCreated_ = window_ == windowInCreation;
     chain_.Install(kWindowProcedure<&CSkinWnd::Dispatch>);
     OnAttached();
+    if (attached_ && !beingCreated_) OnReady();
     Redraw();
 }
 
@@ -80,7 +93,15 @@ LRESULT CSkinWnd::Dispatch(HWND window, const Message& message) {
     auto* skin = static_cast<CSkinWnd*>(GetPropA(window, QUILVO_PROC));
     if (!skin) return CallClassProc(window, message);
     if (message.id == WM_MOUSELEAVE) skin->items_.OnMouseLeave();  // the items ask for it themselves, whatever the skin
-    return skin->shared_from_this()->OnMessage(message);
+    const auto self = skin->shared_from_this();
+    return message.id == WM_CREATE && skin->beingCreated_ ? self->OnCreated(message) : self->OnMessage(message);
+}
+
+LRESULT CSkinWnd::OnCreated(const Message& message) {
+    const LRESULT result = OnMessage(message);
+    beingCreated_ = false;
+    if (attached_ && result != -1) OnReady();
+    return result;
 }
 
 LRESULT CSkinWnd::OnMessage(const Message& message) {
