@@ -86,12 +86,24 @@ bool AttachEdit(HWND window, const CRefString& name) {
     return AttachOrReskin<CSkinEdit>(window, GetSkinResource().GetEditItem(name)) != nullptr;
 }
 
+// A control's own edits take their look from it, so they are skinned with it. Those of a control that is being
+// created come after it, and the hook skins them as they come.
+void SkinEditFields(HWND control) {
+    for (const HWND child : ChildrenOf(control)) {
+        if (ClassNameOf(child) == "Edit") SkinWindowById(child);
+    }
+}
+
 bool AttachComboBox(HWND window, const CRefString& name) {
-    return AttachOrReskin<CSkinComboBox>(window, GetSkinResource().GetComboBoxItem(name)) != nullptr;
+    if (!AttachOrReskin<CSkinComboBox>(window, GetSkinResource().GetComboBoxItem(name))) return false;
+    SkinEditFields(window);
+    return true;
 }
 
 bool AttachIPAddress(HWND window, const CRefString& name) {
-    return AttachOrReskin<CSkinIPAddress>(window, GetSkinResource().GetIPAddressItem(name)) != nullptr;
+    if (!AttachOrReskin<CSkinIPAddress>(window, GetSkinResource().GetIPAddressItem(name))) return false;
+    SkinEditFields(window);
+    return true;
 }
 
 bool AttachHotKey(HWND window, const CRefString& name) {
@@ -258,6 +270,7 @@ LRESULT CALLBACK SkinHookProc(int code, WPARAM wParam, LPARAM lParam) {
         const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
         const bool isOffer = sent.message == WM_CREATE || sent.message == WM_SKIN_REFRESH;
         if (isOffer && !GetPropA(sent.hwnd, QUILVO_C) && !GetPropA(sent.hwnd, QUILVO_PROC)) {
+            const WindowInCreation creating{sent.message == WM_CREATE ? sent.hwnd : nullptr};
             SkinWindowById(sent.hwnd);
             SetPropA(sent.hwnd, QUILVO_C, reinterpret_cast<HANDLE>(1));
         }

@@ -5,15 +5,8 @@
 
 namespace quilvo {
 
-// A window is hidden until it has been created.
-void CSkinFramedInput::OnAttached() {
-    if (!GetSkinEngine().IsHookOn() || IsVisible()) OnReady();
-}
-
 LRESULT CSkinFramedInput::OnMessage(const Message& message) {
     switch (message.id) {
-    case WM_CREATE:
-    case WM_SKIN_REFRESH: return OnCreate(message);
     case WM_NCPAINT: return OnNcPaint(message);
     case WM_MOUSEMOVE: TrackMouseHover(); break;
     case WM_MOUSEHOVER: SetFrameOver(true); break;
@@ -24,12 +17,6 @@ LRESULT CSkinFramedInput::OnMessage(const Message& message) {
     default: break;
     }
     return CSkinWnd::OnMessage(message);
-}
-
-LRESULT CSkinFramedInput::OnCreate(const Message& message) {
-    const LRESULT result = CallOldProc(message);
-    if (IsAttached() && result != -1) OnReady();
-    return result;
 }
 
 LRESULT CSkinFramedInput::OnNcPaint(const Message& message) {

@@ -16,13 +16,11 @@ public:
     virtual std::optional<EditSkinItem> FieldItem() const { return std::nullopt; }
 
 protected:
-    // The steps that need a finished control: the hook attaches a skin before WM_CREATE.
-    virtual void OnReady() { NotifyFrameChanged(window_); }
     // False while the border is left to the system.
     virtual bool HasFrame() const { return ExStyle() & WS_EX_CLIENTEDGE; }
     virtual void PaintFrame();
 
-    void OnAttached() override;
+    void OnReady() override { NotifyFrameChanged(window_); }
     void OnReattached() override { OnReady(); }
     LRESULT OnMessage(const Message& message) override;
 
@@ -37,7 +35,6 @@ protected:
     FramePainter frame_;
 
 private:
-    LRESULT OnCreate(const Message& message);
     LRESULT OnNcPaint(const Message& message);
 
     bool frameOver_ = false;

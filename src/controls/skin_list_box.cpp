@@ -56,10 +56,8 @@ void CSkinListBox::ResolveSkinImages(const HsbShift& shift) {
     AttachNcScrollBars(false);
 }
 
-// While the hook is on the window is still being created; its WM_CREATE finishes the attachment.
-void CSkinListBox::OnAttached() {
+void CSkinListBox::OnReady() {
     ApplyRowHeights();
-    if (GetSkinEngine().IsHookOn()) return;
     AttachNcScrollBars(true);
     if (IsVisible()) NotifyFrameChanged(window_);
 }
@@ -144,12 +142,10 @@ LRESULT CSkinListBox::OnDrawnMessage(const Message& message) {
     }
 }
 
+// Only a list box that the hook skins as it is made sees its WM_CREATE, with the style that UpdateStyle gave it.
 LRESULT CSkinListBox::OnCreate(const Message& message) {
     createdOwnerDrawn_ = Style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
-    const LRESULT result = CallOldProc(message);
-    if (GetSkinEngine().IsHookOn() && AttachNcScrollBars(true)) NotifyFrameChanged(window_);
-    Redraw();
-    return result;
+    return CallOldProc(message);
 }
 
 // The control paints the rows of an owner-drawn list through its parent, which hands them here, whenever a row

@@ -47,7 +47,7 @@ private:
 
     void ApplySkin() override;
     void ResolveSkinImages(const HsbShift& shift) override;
-    void OnAttached() override;
+    void OnReady() override;
     void OnReattached() override;
     void OnDetach() override;
 

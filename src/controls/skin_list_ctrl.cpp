@@ -81,11 +81,6 @@ void CSkinListCtrl::ResolveSkinImages(const HsbShift& shift) {
     AttachNcScrollBars(false);
 }
 
-// While the hook is on, a window is attached before it is created, and is hidden until then.
-void CSkinListCtrl::OnAttached() {
-    if (!GetSkinEngine().IsHookOn() || IsVisible()) OnReady();
-}
-
 void CSkinListCtrl::OnReattached() {
     AttachNcScrollBars(true);
     if (DrawsRows()) MeasureRows();
@@ -99,8 +94,7 @@ void CSkinListCtrl::OnReady() {
 
 LRESULT CSkinListCtrl::OnMessage(const Message& message) {
     switch (message.id) {
-    case WM_CREATE:
-    case WM_SKIN_REFRESH: return OnCreate(message);
+    case WM_CREATE: return OnCreate(message);
     case WM_PAINT: return OnPaint(message);
     case WM_NCPAINT: return PaintSunkenBorder(message, borderColor_);
     case WM_SETCURSOR: return OnSetCursor(message, model_.OnSetCursor());
@@ -128,11 +122,9 @@ LRESULT CSkinListCtrl::OnDrawnMessage(const Message& message) {
 
 // The control takes its style from the creation record, which would lose an owner-drawn style set by the hook.
 LRESULT CSkinListCtrl::OnCreate(const Message& message) {
-    auto* created = message.id == WM_CREATE ? message.Data<CREATESTRUCTW>() : nullptr;
+    auto* created = message.Data<CREATESTRUCTW>();
     if (created && DrawsRows()) created->style |= kOwnerDrawn;
-    const LRESULT result = CallOldProc(message);
-    if (IsAttached() && result != -1 && GetSkinEngine().IsHookOn()) OnReady();
-    return result;
+    return CallOldProc(message);
 }
 
 // A parent that has lost its frame skin since no longer hands the rows over, and they would stay blank.

@@ -49,7 +49,7 @@ public:
 private:
     void ApplySkin() override;
     void ResolveSkinImages(const HsbShift& shift) override;
-    void OnAttached() override;
+    void OnReady() override;
     void OnReattached() override;
     void OnDetach() override;
 
@@ -58,8 +58,6 @@ private:
     LPARAM ClickParam(const Key& cell) const override { return MAKELONG(cell.item, cell.column); }
     HWND ClickTarget() const override { return GetParent(); }
 
-    // The steps that need a finished control: the hook attaches a skin before WM_CREATE.
-    void OnReady();
     LRESULT OnMessage(const Message& message) override;
     LRESULT OnDrawnMessage(const Message& message);
     LRESULT OnCreate(const Message& message);

@@ -49,11 +49,6 @@ void CSkinTreeCtrl::ResolveSkinImages(const HsbShift& shift) {
     AttachNcScrollBars(false);
 }
 
-// A window is hidden until it has been created.
-void CSkinTreeCtrl::OnAttached() {
-    if (!GetSkinEngine().IsHookOn() || IsVisible()) OnReady();
-}
-
 // The draw items and bars borrow from the skin.
 void CSkinTreeCtrl::OnDetach() {
     hot_ = nullptr;
@@ -72,8 +67,6 @@ void CSkinTreeCtrl::OnReady() {
 
 LRESULT CSkinTreeCtrl::OnMessage(const Message& message) {
     switch (message.id) {
-    case WM_CREATE:
-    case WM_SKIN_REFRESH: return OnCreate(message);
     case WM_NCPAINT: return PaintSunkenBorder(message, borderColor_);
     case WM_SETCURSOR: return OnSetCursor(message, model_.OnSetCursor());
     case TVM_DELETEITEM: return OnDeleteItem(message);
@@ -100,12 +93,6 @@ LRESULT CSkinTreeCtrl::OnDrawnMessage(const Message& message) {
 // A skinned parent passes on what the tree tells it.
 void CSkinTreeCtrl::OnNotify(const NMHDR& notification, LRESULT /*answer*/) {
     if (notification.code == TVN_BEGINDRAGA || notification.code == TVN_BEGINDRAGW) dragged_ = true;
-}
-
-LRESULT CSkinTreeCtrl::OnCreate(const Message& message) {
-    const LRESULT result = CallOldProc(message);
-    if (IsAttached() && result != -1) OnReady();
-    return result;
 }
 
 // The control tells only its parent which items go, so the skin learns it from the request itself. Null and TVI_ROOT

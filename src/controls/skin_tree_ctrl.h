@@ -44,12 +44,11 @@ private:
 
     void ApplySkin() override;
     void ResolveSkinImages(const HsbShift& shift) override;
-    void OnAttached() override;
+    void OnReady() override;
     void OnReattached() override { OnReady(); }
     void OnDetach() override;
     LRESULT OnMessage(const Message& message) override;
     LRESULT OnDrawnMessage(const Message& message);
-    LRESULT OnCreate(const Message& message);
     LRESULT OnDeleteItem(const Message& message);
     LRESULT OnExpand(const Message& message);
     LRESULT OnPaint();
@@ -59,9 +58,6 @@ private:
     LRESULT OnLButtonUp(const Message& message);
     LRESULT CallOldProcAndRedraw(const Message& message) const;
     void UpdateHotItem(POINT point);
-
-    // The steps that need a finished control: the hook attaches a skin before WM_CREATE.
-    void OnReady();
 
     // The control's own answers.
     HTREEITEM HitTest(POINT point) const;

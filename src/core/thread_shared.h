@@ -34,8 +34,8 @@ protected:
 private:
     template <class T, class... Args>
     friend std::shared_ptr<T> MakeThreadShared(Args&&... args);
-    template <class T>
-    friend std::shared_ptr<T> SharedFromProp(HWND window, const char* name);
+    template <class T, class Accepts>
+    friend std::shared_ptr<T> SharedFromProp(HWND window, const char* name, Accepts accepts);
 
     // The deleter of every reference.
     static void Release(ThreadSharedBase* object);
@@ -78,12 +78,18 @@ private:
 
 // The object that the window's property points to, or null; the property holds a T*. Any thread of the process may
 // ask, and the reference keeps the object allocated, also after its window has let it go.
-template <class T>
-std::shared_ptr<T> SharedFromProp(HWND window, const char* name) {
+// An object that `accepts` turns down counts as none; it is asked while the reading lasts.
+template <class T, class Accepts>
+std::shared_ptr<T> SharedFromProp(HWND window, const char* name, Accepts accepts) {
     const PropReading reading{window, name};
     auto* object = static_cast<T*>(reading.Value());
     // The reference is taken before the reading ends.
-    return object && object->IsShared() ? object->weak_from_this().lock() : nullptr;
+    return object && accepts(*object) && object->IsShared() ? object->weak_from_this().lock() : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> SharedFromProp(HWND window, const char* name) {
+    return SharedFromProp<T>(window, name, [](const T&) { return true; });
 }
 
 }  // namespace quilvo

@@ -1,7 +1,7 @@
 // The one sequence that gives a window a skin object, or gives its skin object a new record.
 //
 // A skin class is constructed from its window and has a public SetSkinItem for its kind of record. What else it
-// needs goes into CSkinWnd's OnAttached and OnReattached.
+// needs goes into CSkinWnd's OnAttached, OnReady and OnReattached.
 #pragma once
 
 #include <memory>
@@ -11,11 +11,11 @@
 
 namespace quilvo {
 
-// Skins a window that has no skin yet. Null when it has one, when it belongs to another process and when it is not
-// accepted; null with an error when the skin package has no record for it.
+// Skins a window that has no skin yet. Null when it has one, also from another copy of the library, when it belongs
+// to another process and when it is not accepted; null with an error when the skin package has no record for it.
 template <class Skin, class Item>
 std::shared_ptr<Skin> AttachSkin(HWND window, const Item* item, bool accepted = true) {
-    if (!IsLocalWindow(window) || CSkinWnd::FromWindow(window)) return nullptr;
+    if (!IsLocalWindow(window) || GetLocalProp(window, QUILVO_PROC)) return nullptr;
     if (!item) GetSkinEngine().SetError(EngineError::MissingItem);
     if (!item || !accepted) return nullptr;
 

@@ -1,5 +1,10 @@
 #include "engine/skin_wnd.h"
 
+#include <atomic>
+#include <cstdint>
+#include <typeinfo>
+#include <utility>
+
 #include "engine/menu_manager.h"
 #include "engine/nc_scroll.h"
 #include "engine/skin_engine.h"
@@ -7,7 +12,32 @@
 #include "resources/skin_image.h"
 #include "resources/skin_resource.h"
 
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
 namespace quilvo {
+namespace {
+
+// Only the hook sets it, and one thread at a time has the hook.
+constinit std::atomic<HWND> windowInCreation{nullptr};
+
+// Another copy of the library in the process sees the same property on the windows that this copy skins, and its
+// replacements of the user32 functions may lie under this copy's, even after it has shut down. Each copy therefore
+// takes only its own skin objects for skins, and knows them by their class, which lies in its own image.
+bool IsOfThisCopy(const CSkinWnd& skin) {
+    // The headers lie beyond the one that the linker names, so they are reached by address.
+    const auto image = reinterpret_cast<uintptr_t>(&__ImageBase);
+    const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS*>(image + __ImageBase.e_lfanew);
+    const auto type = reinterpret_cast<uintptr_t>(&typeid(skin));
+    return type >= image && type - image < headers.OptionalHeader.SizeOfImage;
+}
+
+}  // namespace
+
+WindowInCreation::WindowInCreation(HWND window) : outer_(windowInCreation.exchange(window)) {}
+
+WindowInCreation::~WindowInCreation() {
+    windowInCreation = outer_;
+}
 
 HFONT SkinFontByName(const CRefString& name) {
     return name.IsEmpty() ? GetMenuManager().DefaultFont() : GetSkinResource().GetFont(name);
@@ -21,14 +51,16 @@ CSkinWnd::CSkinWnd(HWND window)
 CSkinWnd::~CSkinWnd() = default;
 
 std::shared_ptr<CSkinWnd> CSkinWnd::FromWindow(HWND window) {
-    return SharedFromProp<CSkinWnd>(window, QUILVO_PROC);
+    return SharedFromProp<CSkinWnd>(window, QUILVO_PROC, IsOfThisCopy);
 }
 
 void CSkinWnd::Attach() {
     TakeSkin();
     if (!attached_) return;
+    beingCreated_ = window_ == windowInCreation;
     chain_.Install(kWindowProcedure<&CSkinWnd::Dispatch>);
     OnAttached();
+    if (attached_ && !beingCreated_) OnReady();
     Redraw();
 }
 
@@ -62,7 +94,14 @@ LRESULT CSkinWnd::Dispatch(HWND window, const Message& message) {
     const auto skin = found ? found->weak_from_this().lock() : nullptr;  // none yet while it is being made
     if (!skin) return CallClassProc(window, message);
     if (message.id == WM_MOUSELEAVE) skin->items_.OnMouseLeave();  // the items ask for it themselves, whatever the skin
-    return skin->OnMessage(message);
+    return message.id == WM_CREATE && skin->beingCreated_ ? skin->OnCreated(message) : skin->OnMessage(message);
+}
+
+LRESULT CSkinWnd::OnCreated(const Message& message) {
+    const LRESULT result = OnMessage(message);
+    beingCreated_ = false;
+    if (attached_ && result != -1) OnReady();
+    return result;
 }
 
 LRESULT CSkinWnd::OnMessage(const Message& message) {

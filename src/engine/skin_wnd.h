@@ -25,6 +25,17 @@ class CSkinImage;
 // The default font for an empty name; none for a name that the skin lacks.
 HFONT SkinFontByName(const CRefString& name);
 
+// The hook skins a window just before its WM_CREATE, when its control does not exist yet. While the hook does, this
+// names that window; every other window that a skin reaches has been made already.
+class WindowInCreation : Pinned {
+public:
+    explicit WindowInCreation(HWND window);
+    ~WindowInCreation();
+
+private:
+    HWND outer_;
+};
+
 // Any call into a window can destroy it, unskin it or shut the engine down. The engine therefore shares its skin
 // objects with whoever is using one: such a call only detaches the object, and the last user frees it. A detached
 // object reports its window as hidden, and must not use what it borrowed from the skin. Skin objects are made by
@@ -97,6 +108,12 @@ protected:
     virtual void OnAttached() {}
     virtual void OnReattached() {}
     virtual void OnDetach() {}
+    // What a kind of window needs of its control, once, whichever way the skin came: after OnAttached for a window
+    // that exists, and after WM_CREATE for one that the hook skins as it is made. Not for a window that refused to be
+    // made.
+    virtual void OnReady() {}
+    // True from an attachment ahead of WM_CREATE until the control has handled it.
+    bool IsBeingCreated() const { return beingCreated_; }
 
     // Every message of the window. The base passes it on, and detaches after WM_NCDESTROY.
     virtual LRESULT OnMessage(const Message& message);
@@ -159,11 +176,13 @@ protected:
 
 private:
     static LRESULT Dispatch(HWND window, const Message& message);
+    LRESULT OnCreated(const Message& message);
     LRESULT OnNcDestroy(const Message& message);
     void TakeSkin();
 
     Subclass chain_;
     bool attached_ = true;
+    bool beingCreated_ = false;
     LayoutRect layout_;
     HCURSOR cursor_ = nullptr;
     CRefString toolTipText_;

@@ -76,10 +76,10 @@ void CSkinFrame::ResolveSkinImages(const HsbShift& shift) {
     ForgetGeometry();
 }
 
-// The hook attaches just ahead of WM_CREATE or WM_SKIN_REFRESH, and only OnCreate learns which.
+// A window that is being created is fitted once it has its size, just before the application sees WM_CREATE.
 void CSkinFrame::OnAttached() {
     fitPending_ = true;
-    if (!GetSkinEngine().IsHookOn()) FitWindowToSkin();
+    if (!IsBeingCreated()) FitWindowToSkin();
 }
 
 void CSkinFrame::OnReattached() {

@@ -177,7 +177,7 @@ const Export kControlExports[] = {
     EXPORT(Quilvo_Edit_SetFontEx, Kind::Edit, 0, 1),
     EXPORT(Quilvo_Edit_SetTextColor, Kind::Edit),
     EXPORT(Quilvo_Edit_SetBackgroundColor, Kind::Edit),
-    EXPORT(Quilvo_ComboBox_SetFont, Kind::ComboBox),
+    EXPORT(Quilvo_ComboBox_SetFont, Kind::ComboBox, 0, 0, 1),
     EXPORT(Quilvo_ComboBox_SetTextColor, Kind::ComboBox),
     // List boxes.
     EXPORT(Quilvo_ListBox_SetBackTransparent, Kind::ListBox),

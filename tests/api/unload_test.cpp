@@ -105,6 +105,49 @@ TEST_CASE("windows and user32 outlive the DLL, which stays only while a later pa
     CHECK(stillScrolls(20));
 }
 
+namespace {
+
+// An application's own subclass, which counts what reaches it.
+WNDPROC savedProcedure = nullptr;
+int reachedSubclass = 0;
+
+LRESULT CALLBACK CountingSubclass(HWND window, UINT id, WPARAM wParam, LPARAM lParam) {
+    ++reachedSubclass;
+    return CallWindowProcW(savedProcedure, window, id, wParam, lParam);
+}
+
+}  // namespace
+
+// The copy that stays has its replacements under those of every later copy, and must leave that copy's skins alone.
+TEST_CASE("a copy that stayed loaded under a later one leaves the later one's skins to it") {
+    const LoadedCopy under{"under.dll"};
+    const LoadedCopy over{"over.dll"};
+    under.Export<decltype(&Quilvo_GetLastError)>("Quilvo_GetLastError")();
+    over.Export<decltype(&Quilvo_GetLastError)>("Quilvo_GetLastError")();
+    REQUIRE_FALSE(under.Unload());
+    REQUIRE(over.Unload());
+
+    const LoadedCopy later{"later.dll"};
+    const TestWindow host;
+    const HWND edit = host.AddChild("Edit", ES_MULTILINE | WS_VSCROLL, {10, 10, 200, 100}, 1, "", WS_EX_CLIENTEDGE);
+    savedProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongW(edit, GWL_WNDPROC, reinterpret_cast<LONG>(&CountingSubclass)));
+    later.Skin(host);
+    REQUIRE(IsSkinned(edit));
+    reachedSubclass = 0;
+    SendMessageW(edit, WM_SETTEXT, 0, ToParam(L"text"));
+    CHECK(reachedSubclass == 1);
+
+    // As a control takes its subclass back from a field when it is destroyed.
+    CHECK(SetWindowLongW(edit, GWL_WNDPROC, reinterpret_cast<LONG>(savedProcedure)) ==
+          reinterpret_cast<LONG>(&CountingSubclass));
+    SendMessageW(edit, WM_SETTEXT, 0, ToParam(L"other"));
+    CHECK(reachedSubclass == 1);
+    CHECK(TextOf(edit) == L"other");
+    DestroyWindow(edit);
+    CHECK(later.Unload());
+}
+
 TEST_CASE("loading, skinning, shutting down and unloading, round after round, leaks nothing") {
     constexpr int kRounds = 20;
     const int systemCost = SystemGdiCostPerRound();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "support/scroll_sheet.h"
 #include "support/testing.h"
 
 using namespace quilvo;
@@ -10,28 +11,10 @@ namespace {
 
 constexpr int kLength = 216;
 
-// The columns of the scroll-bar image. The hot, pressed and disabled looks follow each.
-enum Cell { kFirstArrow = 0, kSecondArrow = 4, kThumb = 8, kGrip = 11, kTrack = 14 };
-enum Look { kNormal, kHot, kPressed, kDisabled };
-enum Row { kVertical, kHorizontal, kCorner };
-
-constexpr COLORREF CellColor(int row, int cell, int look = kNormal) {
-    return RGB(10 + 16 * (cell + look), 30 + 80 * row, 77);
-}
-
-Picture Sheet() {
-    Picture sheet{240, 48, kBlack};
-    for (int row = 0; row < 3; ++row) {
-        for (int cell = 0; cell < 15; ++cell)
-            sheet.Fill(Rect::FromSize(16 * cell, 16 * row, 16, 16), CellColor(row, cell));
-    }
-    return sheet;
-}
-
 struct ScrollSkin {
     ScrollSkin() {
         skin.PlainFrame()
-            .Image("sheet", Sheet())
+            .Image("sheet", ScrollSheet())
             .Image("grip", kOrange, 8, 8)
             .Control("scrollbar", "scrollbar", "bmpScrollbar='sheet' imageSizebox='grip'")
             .Load();

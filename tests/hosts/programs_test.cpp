@@ -77,12 +77,15 @@ TEST_CASE("winefile works as usual in the skin") {
     CHECK(WaitUntil([&] { return ShowsSkinnedCaption(window); }));
     const std::vector<HWND> first = SkinnedDescendants(window, "ListBox");
     REQUIRE(!first.empty());
+    // They were there before the skin came on, and take its scroll bars as the later ones do.
+    for (const HWND list : first) CHECK(GetPropA(list, "PROP_Quilvo") != nullptr);
     const LRESULT rows = SendMessageA(first[0], LB_GETCOUNT, 0, 0);
     REQUIRE(rows > 0);
 
     REQUIRE(winefile.OpenMenu('W'));
     PressKey(VK_RETURN);  // New Window
     CHECK(WaitUntil([&] { return SkinnedDescendants(window, "ListBox").size() > first.size(); }));
+    for (const HWND list : SkinnedDescendants(window, "ListBox")) CHECK(GetPropA(list, "PROP_Quilvo") != nullptr);
     CHECK(SendMessageA(first[0], LB_GETCOUNT, 0, 0) == rows);
 
     // The first window's tree still takes a click.
