@@ -60,15 +60,6 @@ public:
     LONG ExchangePrevious(LONG procedure, bool unicode);
 
 private:
-    LONG Set(LONG procedure) const;
-    // This link's own procedure, in one set.
-    LONG Own(bool unicode) const;
-    LONG Own() const { return Own(unicode_); }
-    Subclass& Last();
-
-    HWND window_;
-    bool unicode_;
-    const WindowProcedure* procedure_ = nullptr;
     // A procedure as GWL_WNDPROC gives it in either character set.
     struct Views {
         LONG ansi;
@@ -78,6 +69,15 @@ private:
         LONG In(bool isUnicode) const { return isUnicode ? unicode : ansi; }
     };
 
+    LONG Set(LONG procedure) const;
+    // This link's own procedure, in one set.
+    LONG Own(bool unicode) const;
+    LONG Own() const { return Own(unicode_); }
+    Subclass& Last();
+
+    HWND window_;
+    bool unicode_;
+    const WindowProcedure* procedure_ = nullptr;
     Subclass* next_ = nullptr;  // the link behind this one in the group
     // The procedure behind the group. Every link keeps it, so that a question to the head, which may come from any
     // thread, neither follows the group to a link that its thread is taking away nor touches the window's chain.
