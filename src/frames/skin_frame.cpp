@@ -81,8 +81,7 @@ void CSkinFrame::OnAttached() {
 
 void CSkinFrame::OnReattached() {
     NotifyFrameChanged(window_);
-    RepaintNonClient();
-    Redraw(true);
+    RepaintAfterFrameChange();
 }
 
 void CSkinFrame::OnDetach() {
@@ -134,7 +133,7 @@ LRESULT CSkinFrame::OnMessage(const Message& message) {
     case WM_LBUTTONUP: return OnClientMouse(message);
 
     case WM_PAINT: return PaintsClientArea() ? OnPaint() : CallOldProc(message);
-    case WM_ERASEBKGND: return PaintsClientArea() ? TRUE : CallOldProc(message);
+    case WM_ERASEBKGND: return OnEraseBkgnd(message);
     case WM_SKIN_DRAWBACKGROUND: return OnDrawChildBackground(message);
     case WM_SKIN_REGISTERLAYOUT: return OnRegisterLayout(message);
     case WM_CTLCOLOREDIT: return OnCtlColorEdit(message);
@@ -220,7 +219,7 @@ void CSkinFrame::FitWindowToSkin() {
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOSENDCHANGING);
     SkinScrollBars();
-    Redraw(true);
+    RepaintAfterFrameChange();
 }
 
 // A window gets its scroll styles whenever the application first gives a bar a range.

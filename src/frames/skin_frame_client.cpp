@@ -18,6 +18,33 @@ Rect CoveredArea(const CSkinWnd& child, HWND parent) {
 
 }  // namespace
 
+// A frame that reaches a window already on the screen gives it another client area. The system carries the old pixels
+// along, the children's with them, and the application may lay its children out anew; either way, what is on the
+// screen need not be what the windows would paint now. So every one of them paints again. Where the application
+// erases nothing, as a window whose children are meant to cover it may do, the skin's background replaces whatever
+// the move has left there.
+void CSkinFrame::RepaintAfterFrameChange() {
+    if (!IsVisible()) return;
+    fillingLeftovers_ = true;
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASENOW);
+    fillingLeftovers_ = false;
+}
+
+LRESULT CSkinFrame::OnEraseBkgnd(const Message& message) {
+    if (PaintsClientArea()) return TRUE;
+    const LRESULT erased = CallOldProc(message);
+    const auto dc = reinterpret_cast<HDC>(message.wParam);
+    if (erased || !fillingLeftovers_ || !dc || !IsAttached()) return erased;
+    const SavedDC saved{dc};
+    for (const HWND child : ChildrenOf(window_)) {
+        if (!IsWindowVisible(child)) continue;
+        const Rect covered = MapRect(nullptr, window_, WindowRectOf(child));
+        ExcludeClipRect(dc, covered.left, covered.top, covered.right, covered.bottom);
+    }
+    FillSolidRect(dc, GetClientRect(), backgroundColor_);
+    return TRUE;
+}
+
 LRESULT CSkinFrame::OnPaint() {
     const PaintDC dc{window_};
     if (!IsAttached()) return 1;
