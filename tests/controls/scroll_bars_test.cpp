@@ -414,6 +414,21 @@ TEST_CASE_FIXTURE(ScrollSkin, "scroll bar controls keep their state, alignment a
     ReleaseMouse();
 }
 
+// A dialog may place its grip by the system's metrics rather than by the grip's own size.
+TEST_CASE_FIXTURE(ScrollSkin, "a size grip that sticks out of its parent's client area shows its image inside it") {
+    TestWindow host;
+    REQUIRE(Quilvo_Init(host, 0));
+    const Rect client = ClientRectOf(host);
+    Quilvo_EnableHookSkin(1);
+    const HWND grip = host.AddChild("ScrollBar", SBS_SIZEGRIP,
+                                    {client.right - 17, client.bottom - 17, client.right + 3, client.bottom + 3}, 1);
+    Quilvo_EnableHookSkin(0);
+    REQUIRE(IsSkinned(grip));
+
+    CHECK(Picture::OfClient(host).BoundsOf(kOrange) ==
+          Rect(client.right - 8, client.bottom - 8, client.right, client.bottom));
+}
+
 // A splitter between two lists, as a file manager has one: a batch moves both, and the list that grows covers the
 // other one for a moment. The other one must not carry the bars it was covered with to its new place.
 TEST_CASE_FIXTURE(ScrollSkin, "dragging a splitter between two lists leaves no bar of the one on the other") {
