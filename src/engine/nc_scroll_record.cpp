@@ -53,6 +53,7 @@ NcScrollRecord::NcScrollRecord(HWND window)
 void NcScrollRecord::Start(HBITMAP bitmap) {
     TakeStateFromSystem();
     bitmap_ = bitmap;
+    screenRect_ = WindowRectOf(window_);
     started_ = true;
 }
 
@@ -80,6 +81,7 @@ LRESULT NcScrollRecord::OnMessage(const Message& message) {
     case WM_NCRBUTTONUP:
     case WM_NCRBUTTONDBLCLK: return IsOnBar(message) ? 0 : PassOn(message);
     case WM_MOUSEWHEEL: return OnMouseWheel(message);
+    case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(message);
     case WM_STYLECHANGING: return changingStyle_ ? 0 : PassOn(message);
     case WM_STYLECHANGED: return changingStyle_ ? 0 : OnStyleChanged(message);
     default: return PassOn(message);
@@ -164,6 +166,33 @@ LRESULT NcScrollRecord::OnStyleChanged(const Message& message) {
     const bool isExStyle = static_cast<int>(message.wParam) == GWL_EXSTYLE;
     if (isExStyle && styles && (styles->styleOld ^ styles->styleNew) & WS_EX_LEFTSCROLLBAR) NotifyFrameChanged(window_);
     return PassOn(message);
+}
+
+LRESULT NcScrollRecord::OnWindowPosChanged(const Message& message) {
+    const LRESULT result = PassOn(message);
+    if (!started_) return result;
+    const Rect before = std::exchange(screenRect_, WindowRectOf(window_));
+    const bool hasGrown = before.Intersection(screenRect_) != screenRect_;
+    if (hasGrown && (StyleOf(window_) & WS_CHILD)) RepaintSiblingsGrownOver(before);
+    return result;
+}
+
+// A batch of DeferWindowPos may be carried out one window at a time, each told of its new place before the next one
+// moves. A window that has grown then overlaps a sibling that is still to move, and a child without WS_CLIPSIBLINGS
+// draws its bars over it: the control does so itself on WM_SIZE, and so does this record after it. The sibling
+// would take those pixels along, so it paints that part again. Where a batch moves all its windows first, nothing
+// overlaps any more by then.
+void NcScrollRecord::RepaintSiblingsGrownOver(const Rect& before) const {
+    const Rect client = MapRect(window_, nullptr, ClientRectOf(window_));
+    for (const HWND sibling : ChildrenOf(GetParent(window_))) {
+        const Rect place = WindowRectOf(sibling);
+        const Rect overlap = screenRect_.Intersection(place);
+        if (sibling == window_ || overlap.IsEmpty() || !IsWindowVisible(sibling)) continue;
+        if (before.Intersection(overlap) == overlap) continue;  // it lay under the window before
+        const Region area = CreateRegion(MapRect(nullptr, sibling, overlap));
+        CombineRgn(area, area, CreateRegion(MapRect(nullptr, sibling, client)), RGN_DIFF);
+        RedrawWindow(sibling, nullptr, area, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
 }
 
 void NcScrollRecord::WatchForLeave() {

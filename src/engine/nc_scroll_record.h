@@ -49,6 +49,8 @@ private:
     LRESULT OnNcLButtonDown(const Message& message);
     LRESULT OnMouseWheel(const Message& message);
     LRESULT OnStyleChanged(const Message& message);
+    LRESULT OnWindowPosChanged(const Message& message);
+    void RepaintSiblingsGrownOver(const Rect& before) const;
     // In client coordinates; empty unless both bars are shown.
     Rect SizeBoxRect() const;
 
@@ -59,6 +61,7 @@ private:
     bool started_ = false;
     DWORD hiddenStyles_ = 0;  // the scroll styles that are off while the window's own procedure paints
     bool changingStyle_ = false;
+    Rect screenRect_;  // the window's place on the screen, as of its last WM_WINDOWPOSCHANGED
 };
 
 }  // namespace quilvo

@@ -113,8 +113,19 @@ void CSkinScrollBar::PaintSizeBox(HDC dc) const {
     buffer.FillSolidRect(client, GetSysColor(COLOR_BTNFACE));
     CSkinEngine::DrawParentBack(window_, buffer, client);
     if (!sizeBoxImage_) return;
+    const Rect shown = ShownPart(client);
     const SIZE size = sizeBoxImage_->GetSize();
-    sizeBoxImage_->DrawTransparent(buffer, {client.right - size.cx, client.bottom - size.cy});
+    sizeBoxImage_->DrawTransparent(buffer, {shown.right - size.cx, shown.bottom - size.cy});
+}
+
+// A dialog may place its grip by the system's metrics rather than by the control's own size, which leaves a part of
+// the control beyond the client area. The image goes into the corner of what the client area shows, so that none of
+// it is cut off at the frame.
+Rect CSkinScrollBar::ShownPart(const Rect& client) const {
+    const HWND parent = GetAncestor(window_, GA_PARENT);
+    if (!(Style() & WS_CHILD) || !parent) return client;
+    const Rect shown = client.Intersection(MapRect(parent, window_, ClientRectOf(parent)));
+    return shown.IsEmpty() ? client : shown;
 }
 
 LRESULT CSkinScrollBar::OnNcPaint(const Message& message) {

@@ -31,6 +31,7 @@ private:
     LRESULT OnRefresh();
     LRESULT OnPaint();
     void PaintSizeBox(HDC dc) const;
+    Rect ShownPart(const Rect& client) const;
     LRESULT OnNcPaint(const Message& message);
     LRESULT OnSetFocus(const Message& message);
     LRESULT OnLButtonDown(const Message& message);

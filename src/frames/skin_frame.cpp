@@ -84,8 +84,7 @@ void CSkinFrame::OnAttached() {
 
 void CSkinFrame::OnReattached() {
     NotifyFrameChanged(window_);
-    RepaintNonClient();
-    Redraw(true);
+    RepaintAfterFrameChange();
 }
 
 void CSkinFrame::OnDetach() {
@@ -257,7 +256,7 @@ void CSkinFrame::FitWindowToSkin() {
     SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOSENDCHANGING);
     SkinScrollBars();
-    Redraw(true);
+    RepaintAfterFrameChange();
 }
 
 // A window gets its scroll styles whenever the application first gives a bar a range.

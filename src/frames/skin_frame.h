@@ -111,6 +111,8 @@ private:
     void RemoveRegion();
 
     // skin_frame_client.cpp: the background and the children
+    void RepaintAfterFrameChange();
+    void FillLeftovers(HDC dc) const;
     LRESULT OnPaint();
     void ExcludeChildren(HDC dc) const;
     void PaintBackground(HDC dc);
@@ -180,6 +182,7 @@ private:
     bool fitPending_ = false;
     bool beforeCreate_ = false;
     bool layoutIsCurrent_ = false;
+    bool fillingLeftovers_ = false;  // the client area is being erased after the frame has moved it
     Rect windowRect_;
     Rect textRect_;
     Rect iconRect_;

@@ -28,6 +28,29 @@ bool IsApplicationBrush(LRESULT answer) {
 
 }  // namespace
 
+// A frame that reaches a window already on the screen gives it another client area. The system carries the old pixels
+// along, the children's with them, and the application may lay its children out anew; either way, what is on the
+// screen need not be what the windows would paint now. So every one of them paints again. Where the application
+// erases nothing, as a window whose children are meant to cover it may do, the skin's background replaces whatever
+// the move has left there.
+void CSkinFrame::RepaintAfterFrameChange() {
+    if (!IsVisible()) return;
+    fillingLeftovers_ = true;
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASENOW);
+    fillingLeftovers_ = false;
+}
+
+// Covers with the skin's background what the visible children do not.
+void CSkinFrame::FillLeftovers(HDC dc) const {
+    const SavedDC saved{dc};
+    for (const HWND child : ChildrenOf(window_)) {
+        if (!IsWindowVisible(child)) continue;
+        const Rect covered = MapRect(nullptr, window_, WindowRectOf(child));
+        ExcludeClipRect(dc, covered.left, covered.top, covered.right, covered.bottom);
+    }
+    FillSolidRect(dc, GetClientRect(), backgroundColor_);
+}
+
 LRESULT CSkinFrame::OnPaint() {
     const PaintDC dc{window_};
     if (!IsAttached()) return 1;
@@ -88,12 +111,15 @@ LRESULT CSkinFrame::OnEraseBackground(const Message& message) {
     if (erasing_) return CallOldProc(message);
     erasing_ = true;
     dialogBrushAsked_ = false;
-    const LRESULT result = CallOldProc(message);
+    const LRESULT erased = CallOldProc(message);
     erasing_ = false;
-    if (!IsAttached()) return result;
+    if (!IsAttached()) return erased;
     const bool ownBackground = !dialogBrushAsked_;
     if (std::exchange(applicationPaintsClient_, ownBackground) != ownBackground) RedrawChildren();
-    return result;
+    const auto dc = reinterpret_cast<HDC>(message.wParam);
+    if (erased || !fillingLeftovers_ || !dc) return erased;
+    FillLeftovers(dc);
+    return TRUE;
 }
 
 // In "nodraw" a child stands where a control of the system would, on the brush of WM_CTLCOLORSTATIC unless the frame

@@ -396,3 +396,41 @@ TEST_CASE_FIXTURE(ScrollSkin, "scroll bar controls keep their state, alignment a
     CHECK(host.Received(WM_VSCROLL).size() == 1);
     ReleaseMouse();
 }
+
+// A dialog may place its grip by the system's metrics rather than by the grip's own size.
+TEST_CASE_FIXTURE(ScrollSkin, "a size grip that sticks out of its parent's client area shows its image inside it") {
+    TestWindow host;
+    REQUIRE(Quilvo_Init(host, 0));
+    const Rect client = ClientRectOf(host);
+    Quilvo_EnableHookSkin(1);
+    const HWND grip = host.AddChild("ScrollBar", SBS_SIZEGRIP,
+                                    {client.right - 17, client.bottom - 17, client.right + 3, client.bottom + 3}, 1);
+    Quilvo_EnableHookSkin(0);
+    REQUIRE(IsSkinned(grip));
+
+    CHECK(Picture::OfClient(host).BoundsOf(kOrange) ==
+          Rect(client.right - 8, client.bottom - 8, client.right, client.bottom));
+}
+
+// A splitter between two lists, as a file manager has one: a batch moves both, and the list that grows covers the
+// other one for a moment. The other one must not carry the bars it was covered with to its new place.
+TEST_CASE_FIXTURE(ScrollSkin, "dragging a splitter between two lists leaves no bar of the one on the other") {
+    TestWindow host;
+    const DWORD style = WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT;
+    const HWND left = host.AddChild("ListBox", style, {0, 0, 150, 200}, 1);
+    const HWND right = host.AddChild("ListBox", style, {154, 0, 400, 200}, 2);
+    for (const HWND list : {left, right}) {
+        for (int row = 0; row < 50; ++row) SendMessageA(list, LB_ADDSTRING, 0, ToParam("a row of text"));
+        SendMessageA(list, LB_SETHORIZONTALEXTENT, 1000, 0);
+        REQUIRE(SkinFrameBars(list));
+    }
+    REQUIRE(StalePixels(host) == 0);
+    for (const int split : {210, 120, 250}) {
+        CAPTURE(split);
+        HDWP batch = BeginDeferWindowPos(2);
+        batch = DeferWindowPos(batch, left, nullptr, 0, 0, split, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        batch = DeferWindowPos(batch, right, nullptr, split + 4, 0, 400 - split, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        EndDeferWindowPos(batch);
+        CHECK(StalePixels(host) == 0);
+    }
+}

@@ -313,3 +313,97 @@ TEST_CASE("a frame's own scroll bar is painted and works, whenever it appears") 
         }
     }
 }
+
+namespace {
+
+// An application that leaves its background to its child: its class has no brush, though the child covers only a part
+// of the client area. The child paints itself in whatever colour the application has chosen by then.
+struct CoveredWindow : Pinned {
+    static constexpr Rect kChild{0, 12, 200, 100};
+
+    CoveredWindow() {
+        WNDCLASSA parentClass{};
+        parentClass.lpfnWndProc = DefWindowProcA;
+        parentClass.lpszClassName = "Covered";
+        RegisterClassA(&parentClass);
+        WNDCLASSA childClass{};
+        childClass.lpfnWndProc = [](HWND self, UINT id, WPARAM wParam, LPARAM lParam) __stdcall->LRESULT {
+            if (id == WM_ERASEBKGND) return 1;
+            if (id != WM_PAINT) return DefWindowProcA(self, id, wParam, lParam);
+            const Rect client = ClientRectOf(self);
+            FillRect(ClientDC{self}, &client, Brush{CreateSolidBrush(childColor)});
+            ValidateRect(self, nullptr);
+            return 0;
+        };
+        childClass.lpszClassName = "Covering";
+        RegisterClassA(&childClass);
+
+        childColor = kRed;
+        window = CreateWindowA("Covered", "Covered", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 60, 320, 220, nullptr,
+                               nullptr, nullptr, nullptr);
+        child = CreateWindowA("Covering", "", WS_CHILD | WS_VISIBLE, kChild.left, kChild.top, kChild.Width(),
+                              kChild.Height(), window, nullptr, nullptr, nullptr);
+        PumpMessages();
+    }
+    ~CoveredWindow() { DestroyWindow(window); }
+
+    // Whatever was on the screen stays where the application paints nothing, and the application will paint its
+    // child in another colour the next time.
+    void LeaveOldPixels() const {
+        const Rect client = ClientRectOf(window);
+        FillRect(ClientDC{window}, &client, Brush{CreateSolidBrush(kCyan)});
+        childColor = kGreen;
+    }
+
+    static inline COLORREF childColor = kRed;
+    HWND window = nullptr;
+    HWND child = nullptr;
+};
+
+}  // namespace
+
+// The skin's frame moves the client area of a window that is on the screen already, and the system carries the
+// pixels along. Where the application paints nothing, the skin's background replaces them.
+TEST_CASE("a frame that reaches a window on the screen leaves nothing of the old picture in it") {
+    FrameSkin skin;
+    skin.Load();
+    TestSkin other;
+    other.PlainFrame("nodraw");
+    const CoveredWindow covered;
+    const struct {
+        const char* way;
+        std::function<void(HWND)> before;
+        std::function<void(HWND)> skinIt;
+    } ways[] = {
+        {"Quilvo_Init", nullptr, [](HWND window) { Quilvo_Init(window, 0); }},
+        {"the hook", nullptr,
+         [](HWND) {
+             Quilvo_EnableHookSkin(1);
+             Quilvo_RefreshAllControls();
+             Quilvo_EnableHookSkin(0);
+         }},
+        {"Quilvo_Init with a skin of other borders", [](HWND window) { Quilvo_Init(window, 0); },
+         [&](HWND window) {
+             other.Load();
+             Quilvo_Init(window, 0);
+         }},
+    };
+    for (const auto& way : ways) {
+        CAPTURE(way.way);
+        if (way.before) way.before(covered.window);
+        PumpMessages();
+        const Rect clientBefore = ClientInWindow(covered.window);
+        covered.LeaveOldPixels();
+        way.skinIt(covered.window);
+        REQUIRE(IsSkinned(covered.window));
+        REQUIRE(ClientInWindow(covered.window) != clientBefore);
+
+        const Picture client = Picture::OfClient(covered.window);
+        const int clientArea = client.Width() * client.Height();
+        const int childArea = CoveredWindow::kChild.Width() * CoveredWindow::kChild.Height();
+        CHECK(client.Count(kGreen) == childArea);
+        CHECK(client.Count(kFrameBackground) == clientArea - childArea);
+        Quilvo_UnsubclassWindow(covered.window);
+        CoveredWindow::childColor = kRed;
+    }
+}

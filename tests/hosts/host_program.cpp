@@ -2,7 +2,6 @@
 
 #include <doctest/doctest.h>
 
-#include <algorithm>
 #include <fstream>
 
 #include "core/window_utils.h"
@@ -189,10 +188,6 @@ bool HostProgram::HasExited(DWORD* status) const {
     return code != STILL_ACTIVE;
 }
 
-bool IsSkinned(HWND window) {
-    return GetPropA(window, "QUILVO_PROC") != nullptr;
-}
-
 bool ShowsSkinnedCaption(HWND window) {
     const Rect box = WindowRectOf(window);
     return WindowPixel(window, box.Width() / 2, 8) == kSampleCaption;
@@ -214,24 +209,9 @@ HWND FindDescendant(HWND window, const char* className) {
     return nullptr;
 }
 
-namespace {
-
-bool HasPaintPending(HWND window) {
-    if (GetUpdateRect(window, nullptr, FALSE)) return true;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsWindowVisible(child) && HasPaintPending(child)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-// A person looks at these; what a test checks it checks by condition, so a picture taken early fails nothing.
+// A person looks at these.
 void HostProgram::SaveScreen(const std::string& path) const {
-    (void)WaitUntil([&] {
-        const std::vector<HWND> windows = Windows();
-        return std::none_of(windows.begin(), windows.end(), HasPaintPending);
-    });
+    for (const HWND window : Windows()) (void)WaitForPainting(window);
     const ClientDC screen{nullptr};
     const Picture picture = Picture::Of(screen, {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
     std::ofstream{path, std::ios::binary} << picture.ToBmp();

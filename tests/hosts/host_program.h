@@ -8,6 +8,7 @@
 
 #include "core/handles.h"
 #include "core/rect.h"
+#include "support/test_window.h"
 
 namespace quilvo::test {
 
@@ -63,9 +64,6 @@ private:
     KernelHandle threadHandle_;
     HWND mainWindow_ = nullptr;
 };
-
-// Whether a window of another process wears a skin.
-bool IsSkinned(HWND window);
 
 // Whether the screen shows the sample skin's caption across the top of the window, which it does once the window has
 // painted its frame.

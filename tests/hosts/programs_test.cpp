@@ -1,11 +1,15 @@
 // Wine's own programs, with the sample skin put on them from inside, used as a new user would use them. regedit,
 // winefile, oleview and winemine run with every test run; the others take long and run by hand with --no-skip, and
 // each saves screenshots to look at.
+#include <map>
+
 #include "host_program.h"
 #include "support/testing.h"
 
 namespace quilvo::test {
 namespace {
+
+constexpr COLORREF kSampleSurface = RGB(247, 248, 251);
 
 HWND WaitForSkinnedChild(HWND window, const char* className) {
     HWND child = nullptr;
@@ -67,7 +71,42 @@ std::vector<HWND> SkinnedDescendants(HWND window, const char* className) {
     return found;
 }
 
+// What the screen shows of a window's client area where none of its children covers it, in the colours that are
+// there and how many pixels of each.
+std::map<COLORREF, int> UncoveredColors(HWND window) {
+    Picture picture = Picture::OfClient(window);
+    for (const HWND child : ChildrenOf(window)) {
+        if (IsWindowVisible(child)) picture.Fill(MapRect(nullptr, window, WindowRectOf(child)), CLR_INVALID);
+    }
+    std::map<COLORREF, int> colors;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) ++colors[picture.At(x, y)];
+    }
+    colors.erase(CLR_INVALID);
+    return colors;
+}
+
 }  // namespace
+
+// The skin reaches the file manager's windows once they are on the screen, and its frame moves their client areas.
+// The program lays its bars out again, and leaves a strip between them and its documents to the window's background,
+// which it never paints: there the skin's background shows, and not what the move brought there.
+TEST_CASE("winefile shows nothing stale in the skin") {
+    HostProgram winefile{"winefile.exe"};
+    const HWND window = winefile.MainWindow();
+    REQUIRE(WaitForSkinnedChild(window, "ListBox"));
+    REQUIRE(WaitUntil([&] { return ShowsSkinnedCaption(window); }));
+    CHECK(StalePixels(window) == 0);
+    const std::map<COLORREF, int> uncovered = UncoveredColors(window);
+    CHECK(uncovered.size() == 1);
+    CHECK(uncovered.contains(kSampleSurface));
+    winefile.SaveScreen("winefile_skinned.bmp");
+
+    PostMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    REQUIRE(WaitUntil([&] { return IsZoomed(window) && ShowsSkinnedCaption(window); }));
+    CHECK(StalePixels(window) == 0);
+    CloseCleanly(winefile);
+}
 
 // The file manager subclasses all its list boxes with one procedure and keeps the procedure it saved from one.
 TEST_CASE("winefile works as usual in the skin") {

@@ -1,5 +1,7 @@
 #include "support/picture.h"
 
+#include <doctest/doctest.h>
+
 #include "core/handles.h"
 #include "support/input.h"
 
@@ -12,6 +14,14 @@ COLORREF SwapRedAndBlue(COLORREF color) {
 
 BITMAPINFOHEADER HeaderFor(int width, int height, WORD bitsPerPixel) {
     return {sizeof(BITMAPINFOHEADER), width, height, 1, bitsPerPixel, BI_RGB, 0, 0, 0, 0, 0};
+}
+
+bool HasPaintPending(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return true;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child) && HasPaintPending(child)) return true;
+    }
+    return false;
 }
 
 // Wine keeps a top-level window's pixels in a buffer and shows them later, so they are read through its DC.
@@ -108,6 +118,33 @@ COLORREF ClientPixel(HWND window, int x, int y) {
 
 COLORREF WindowPixel(HWND window, int x, int y) {
     return Picture::OfWindow(window).At(x, y);
+}
+
+// A window of another thread may have validated itself already and still be painting. Its thread answers a message
+// only once it has done so, and a paint that another window's has caused is found on the next look.
+bool WaitForPainting(HWND window) {
+    constexpr UINT kAnswerMs = 5000;
+    return WaitUntil([&] {
+        for (int look = 0; look < 2; ++look) {
+            if (HasPaintPending(window)) return false;
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMs, &ignored);
+        }
+        return !HasPaintPending(window);
+    });
+}
+
+int StalePixels(HWND window) {
+    CHECK(WaitForPainting(window));
+    const Picture shown = Picture::OfWindow(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CHECK(WaitForPainting(window));
+    const Picture fresh = Picture::OfWindow(window);
+    int stale = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+        for (int x = 0; x < shown.Width(); ++x) stale += shown.At(x, y) != fresh.At(x, y);
+    }
+    return stale;
 }
 
 HIMAGELIST FlatIcons(COLORREF color) {

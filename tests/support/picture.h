@@ -62,6 +62,14 @@ private:
 COLORREF ClientPixel(HWND window, int x, int y);
 COLORREF WindowPixel(HWND window, int x, int y);
 
+// Waits until neither the window nor any of its children has anything left to paint; false when that does not
+// happen. The window may belong to another thread or process.
+[[nodiscard]] bool WaitForPainting(HWND window);
+
+// How many pixels of the window, as the screen shows it, a fresh repaint of the window and of all its children
+// changes: 0 when nothing stale is on the screen.
+int StalePixels(HWND window);
+
 // An image list of one flat icon of 16 by 16, which the caller destroys.
 HIMAGELIST FlatIcons(COLORREF color);
 
