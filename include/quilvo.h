@@ -27,6 +27,9 @@ extern "C" {
  * A package that can be read counts as loaded even when its description is missing or damaged, and an image that does
  * not decode is simply absent. A font item without its id, face or size sets the last error to 1. Every load calls
  * setlocale(LC_ALL, ""), which stays in force.
+ *
+ * A package that would take more than 4,000 fonts, bitmaps and cursors, or more than 256 MB of decoded pixels, is
+ * refused whole: the load returns 0 and keeps nothing of it, and the skins loaded before stay as they were.
  */
 
 /*

@@ -11,15 +11,16 @@ using namespace quilvo;
 
 namespace {
 
-// A package can describe more than a 32-bit process has room for. The load then fails instead of the application;
-// what was stored until then stays.
+// A package can describe more than a 32-bit process has room for. The loaders refuse one that goes over the budgets
+// before storing anything; should memory run out all the same, the load fails instead of the application, and what
+// was stored until then stays.
 template <class Loader>
 bool Load(Loader load) {
     CSkinEngine& engine = GetSkinEngine();
     try {
         const LoadResult result = load(LoadContext{GetSkinResource(), engine.ScreenDC(), engine.VersionFlag()});
         if (result == LoadResult::IncompleteFont) engine.SetError(EngineError::MissingItem);
-        return result != LoadResult::Unreadable;
+        return result == LoadResult::Loaded || result == LoadResult::IncompleteFont;
     } catch (const std::bad_alloc&) {
         return false;
     }

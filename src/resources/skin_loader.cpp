@@ -78,29 +78,60 @@ void UseUserLocale() {
     std::setlocale(LC_ALL, "");
 }
 
-LoadResult Read(CXmlDocument& document, ImageSource& images, const LoadContext& context) {
+// Counts first, so that a package beyond the budget leaves the manager as it found it.
+LoadResult Read(CXmlDocument& document, ImageSource& images, LoadBudget& budget, const LoadContext& context) {
+    if (budget.IsOver() || !StageTheme(document, images, context.resource, budget)) return LoadResult::OverBudget;
     const bool complete = ReadTheme(document, images, context.resource, context.modernWindows);
     return complete ? LoadResult::Loaded : LoadResult::IncompleteFont;
 }
 
+// A folder's image files, decoded while the description is counted and stored as the reader reaches their items.
 class FolderImages final : public ImageSource {
 public:
     FolderImages(const CRefString& folder, CSkinResource& resource) : folder_(folder + "\\"), resource_(resource) {}
 
-    CSkinImage* StoreImage(const CRefString& id, const CRefString& file) override {
-        const CRefString path = folder_ + file;
-        const ImageType type = ImageTypeOf(file.View());
-        if (type != ImageType::Gif) return resource_.AddImage(id, LoadImageFile(path, type));
+    void StageImage(const CRefString& id, const CRefString& file, LoadBudget& budget) override {
+        Staged staged = Decode(id, file);
+        if (staged.image) budget.SpendImage(*staged.image);
+        staged_.push_back(std::move(staged));
+    }
 
-        auto animation = std::make_unique<CGifAnimation>();
-        animation->LoadFromFile(path);
-        resource_.AddGifAnimation(id, std::move(animation));
+    CSkinImage* StoreImage(const CRefString& id, const CRefString& file) override {
+        Staged staged = Take(id, file);
+        if (staged.image) return resource_.AddImage(id, std::move(staged.image));
+        resource_.AddGifAnimation(id, std::move(staged.animation));
         return nullptr;
     }
 
 private:
+    struct Staged {
+        CRefString id;
+        CRefString file;
+        std::unique_ptr<CSkinImage> image;         // null for a GIF
+        std::unique_ptr<CGifAnimation> animation;  // only for a GIF
+    };
+
+    Staged Decode(const CRefString& id, const CRefString& file) const {
+        const CRefString path = folder_ + file;
+        const ImageType type = ImageTypeOf(file.View());
+        if (type != ImageType::Gif) return {id, file, LoadImageFile(path, type), nullptr};
+        auto animation = std::make_unique<CGifAnimation>();
+        animation->LoadFromFile(path);
+        return {id, file, nullptr, std::move(animation)};
+    }
+
+    // The reader asks for the items in the order it staged them, so this finds each at once.
+    Staged Take(const CRefString& id, const CRefString& file) {
+        if (next_ < staged_.size() && staged_[next_].id == id && staged_[next_].file == file) {
+            return std::move(staged_[next_++]);
+        }
+        return Decode(id, file);
+    }
+
     const CRefString folder_;
     CSkinResource& resource_;
+    std::vector<Staged> staged_;
+    size_t next_ = 0;
 };
 
 // An archive's decoded entries. They reach the manager only through the description or at its end, so a failed load
@@ -109,20 +140,22 @@ class ArchiveContents final : public ImageSource {
 public:
     explicit ArchiveContents(const LoadContext& context) : context_(context) {}
 
-    // False when the password opens none of the encrypted entries.
-    bool Decode(ZipHandle zip) {
+    // False when the password opens none of the encrypted entries. Stops once the images go over the budget.
+    bool Decode(ZipHandle zip, LoadBudget& budget) {
         bool locked = false;
         bool unlocked = false;
         ZipEntryInfo entry;
         const int count = ZipGetEntry(zip, -1, entry) == ZIP_OK ? entry.index : 0;
-        for (int index = 0; index < count; ++index) {
+        for (int index = 0; index < count && !budget.IsOver(); ++index) {
             if (ZipGetEntry(zip, index, entry) != ZIP_OK) continue;
             const CRefString name = entry.name;
             if (ImageTypeOf(name.View()) == ImageType::Unknown && !EndsWith(name, "xml")) continue;
             const auto bytes = ZipReadEntry(zip, index);
             // One wrong password in 256 passes an entry's check byte, so only extracted data proves it right.
             if (entry.encrypted && entry.uncompressedSize > 0) (bytes ? unlocked : locked) = true;
-            DecodeEntry(name, bytes ? ByteSpan{*bytes} : ByteSpan{});
+            if (const CSkinImage* image = DecodeEntry(name, bytes ? ByteSpan{*bytes} : ByteSpan{})) {
+                budget.SpendImage(*image);
+            }
         }
         return unlocked || !locked;
     }
@@ -149,20 +182,21 @@ public:
     }
 
 private:
-    void DecodeEntry(const CRefString& name, ByteSpan bytes) {
+    // Gives the image it decoded, if any.
+    const CSkinImage* DecodeEntry(const CRefString& name, ByteSpan bytes) {
         const ImageType type = ImageTypeOf(name.View());
         if (type == ImageType::Unknown) {
             description_.SetDocBuffer({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-            return;
+            return nullptr;
         }
         names_.push_back(name);
         if (type == ImageType::Gif) {
             auto animation = std::make_unique<CGifAnimation>();
             animation->LoadFromMemory(bytes);
             animations_.Insert(name, std::move(animation));
-        } else {
-            images_.Insert(name, DecodeImage(bytes, type, context_.screen));
+            return nullptr;
         }
+        return images_.Insert(name, DecodeImage(bytes, type, context_.screen)) ? images_.Lookup(name) : nullptr;
     }
 
     const LoadContext& context_;
@@ -176,8 +210,9 @@ LoadResult LoadArchive(const ZipArchive& zip, const LoadContext& context) {
     if (!zip) return LoadResult::Unreadable;
     UseUserLocale();
     ArchiveContents contents{context};
-    if (!contents.Decode(zip)) return LoadResult::Unreadable;
-    return Read(contents.Description(), contents, context);
+    LoadBudget budget;
+    if (!contents.Decode(zip, budget)) return LoadResult::Unreadable;
+    return Read(contents.Description(), contents, budget, context);
 }
 
 }  // namespace
@@ -195,7 +230,8 @@ LoadResult LoadFromFolder(const CRefString& folder, const LoadContext& context) 
     CXmlDocument document;
     if (!description->IsEmpty()) document.Load(*description);
     FolderImages images{folder, context.resource};
-    return Read(document, images, context);
+    LoadBudget budget;
+    return Read(document, images, budget, context);
 }
 
 LoadResult LoadFromZip(const CRefString& path, const LoadContext& context) {

@@ -19,6 +19,7 @@ enum class LoadResult {
     Unreadable,      // nothing was stored
     Loaded,          // also when the package has no description, or a damaged one
     IncompleteFont,  // loaded, except for a font item
+    OverBudget,      // nothing was stored: the package would take more than a skin may (load_budget.h)
 };
 
 // The path itself if it exists, else the same path counted from the executable's folder, else empty.

@@ -19,14 +19,26 @@ constexpr int kSimSunSizeDifference = 6;
 
 class ThemeReader {
 public:
-    ThemeReader(CXmlDocument& document, ImageSource& images, CSkinResource& resource, bool modernWindows)
-        : document_(document),
-          images_(images),
-          resource_(resource),
-          in_(document, resource),
-          modernWindows_(modernWindows) {}
+    ThemeReader(CXmlDocument& document, ImageSource& images, const CSkinResource& resource, bool modernWindows)
+        : document_(document), images_(images), in_(document, resource), modernWindows_(modernWindows) {}
 
-    bool Read() {
+    // Walks the sections as Read does, so that it sees the same items, as far as the images: the sections after them
+    // make no handles and decode nothing.
+    bool Stage(LoadBudget& budget) {
+        budget_ = &budget;
+        document_.SetPos(0, 0, 0);
+        if (document_.FindElem("theme")) {
+            const InsideElement theme{document_};
+            ReadSection("font", &ThemeReader::StageFont);
+            ReadSection("color", &ThemeReader::Skip);
+            ReadSection("cursor", &ThemeReader::StageCursor);
+            ReadSection("image", &ThemeReader::StageImage);
+        }
+        return !budget.IsOver();
+    }
+
+    bool Read(CSkinResource& resource) {
+        resource_ = &resource;
         document_.SetPos(0, 0, 0);
         if (!document_.FindElem("theme")) {
             images_.EndImages();
@@ -51,24 +63,52 @@ private:
         while (document_.FindElem("item")) (this->*readItem)(in_.Text("id"));
     }
 
+    bool IsCompleteFont(const CRefString& id) const {
+        return !id.IsEmpty() && !in_.Text("fontface").IsEmpty() && ParseInteger(in_.Text("fontsize").View()) != 0;
+    }
+
+    // A system cursor is shared; one taken from the help program is the skin's own.
+    static bool IsOwnCursor(const CRefString& id, const CRefString& value) {
+        return !id.IsEmpty() && !value.IsEmpty() && !value.View().starts_with('#');
+    }
+
+    static bool IsImageItem(const CRefString& id, const CRefString& file) {
+        return !id.IsEmpty() && ImageTypeOf(file.View()) != ImageType::Unknown;
+    }
+
+    void Skip(const CRefString& /*id*/) {}
+
+    void StageFont(const CRefString& id) {
+        if (IsCompleteFont(id)) budget_->SpendHandles(1);
+    }
+
+    void StageCursor(const CRefString& id) {
+        if (IsOwnCursor(id, in_.Text("value"))) budget_->SpendHandles(1);
+    }
+
+    void StageImage(const CRefString& id) {
+        const CRefString file = in_.Text("value");
+        if (!budget_->IsOver() && IsImageItem(id, file)) images_.StageImage(id, file, *budget_);
+    }
+
     void ReadFont(const CRefString& id) {
-        CRefString face = in_.Text("fontface");
-        int size = ParseInteger(in_.Text("fontsize").View());
-        if (id.IsEmpty() || face.IsEmpty() || size == 0) {
+        if (!IsCompleteFont(id)) {
             fontsComplete_ = false;
             return;
         }
+        CRefString face = in_.Text("fontface");
+        int size = ParseInteger(in_.Text("fontsize").View());
         if (!modernWindows_ && face == kYaHei) {
             face = kSimSun;
             size -= kSimSunSizeDifference;
         }
         auto font = std::make_unique<CSkinFont>();
         font->Create(face, size, in_.Is("bold", "true"), in_.Is("underline", "true"));
-        resource_.SetFont(id, std::move(font));
+        resource_->SetFont(id, std::move(font));
     }
 
     void ReadColor(const CRefString& id) {
-        if (!id.IsEmpty()) resource_.AddColor(id, ParseColorText(in_.Text("value").View()));
+        if (!id.IsEmpty()) resource_->AddColor(id, ParseColorText(in_.Text("value").View()));
     }
 
     void ReadCursor(const CRefString& id) {
@@ -80,27 +120,28 @@ private:
         } else {
             cursor->LoadFromWinHelp(value);
         }
-        resource_.AddCursor(id, std::move(cursor));
+        resource_->AddCursor(id, std::move(cursor));
     }
 
     void ReadImage(const CRefString& id) {
         const CRefString file = in_.Text("value");
-        if (id.IsEmpty() || ImageTypeOf(file.View()) == ImageType::Unknown) return;
+        if (!IsImageItem(id, file)) return;
         CSkinImage* image = images_.StoreImage(id, file);
         const CRefString key = in_.Text("clipcolor");
         if (image && !key.IsEmpty()) image->SetTransparentColor(ParseColorText(key.View()));
     }
 
     void ReadCommand(const CRefString& id) {
-        CSkinImage* image = resource_.GetImage(in_.Text("image"));
-        if (image && !id.IsEmpty()) resource_.AddMenuImage(id, *image);
+        CSkinImage* image = resource_->GetImage(in_.Text("image"));
+        if (image && !id.IsEmpty()) resource_->AddMenuImage(id, *image);
     }
 
-    void ReadControl(const CRefString& id) { ReadControlItem(document_, id, resource_); }
+    void ReadControl(const CRefString& id) { ReadControlItem(document_, id, *resource_); }
 
     CXmlDocument& document_;
     ImageSource& images_;
-    CSkinResource& resource_;
+    CSkinResource* resource_ = nullptr;  // while reading
+    LoadBudget* budget_ = nullptr;       // while staging
     const Attributes in_;
     const bool modernWindows_;
     bool fontsComplete_ = true;
@@ -108,8 +149,12 @@ private:
 
 }  // namespace
 
+bool StageTheme(CXmlDocument& document, ImageSource& images, const CSkinResource& resource, LoadBudget& budget) {
+    return ThemeReader{document, images, resource, true}.Stage(budget);
+}
+
 bool ReadTheme(CXmlDocument& document, ImageSource& images, CSkinResource& resource, bool modernWindows) {
-    return ThemeReader{document, images, resource, modernWindows}.Read();
+    return ThemeReader{document, images, resource, modernWindows}.Read(resource);
 }
 
 }  // namespace quilvo

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "engine/menu_manager.h"
 #include "engine/skin_engine.h"
 #include "resources/gif_animation.h"
+#include "resources/load_budget.h"
 #include "resources/skin_image.h"
 #include "support/testing.h"
 
@@ -133,6 +135,61 @@ private:
     int saved_ = _dup(2);
     std::string path_;
 };
+
+std::string BigEndian(DWORD value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// A black square of one bit a pixel: some kilobytes in the file, four bytes a pixel once decoded.
+std::string FlatPng(int side) {
+    const size_t rowBytes = 1 + (side + 7) / 8;  // each row begins with its filter, 0
+    const std::string rows(rowBytes * side, '\0');
+    std::string packed(compressBound(rows.size()), '\0');
+    uLongf packedLength = packed.size();
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength, BytesOf(rows).data(), rows.size(), 9);
+    packed.resize(packedLength);
+
+    const auto chunk = [](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        return BigEndian(data.size()) + body + BigEndian(crc32(0, BytesOf(body).data(), body.size()));
+    };
+    const std::string header = BigEndian(side) + BigEndian(side) + std::string{"\1\0\0\0\0", 5};
+    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+std::string LittleEndian(DWORD value, int bytes) {
+    std::string text;
+    for (int byte = 0; byte < bytes; ++byte) text += static_cast<char>(value >> (8 * byte));
+    return text;
+}
+
+// A ZIP archive that stores its files as they are.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::string archive;
+    std::string directory;
+    for (const auto& [name, bytes] : files) {
+        const std::string sizes = LittleEndian(crc32(0, BytesOf(bytes).data(), bytes.size()), 4) +
+                                  LittleEndian(bytes.size(), 4) + LittleEndian(bytes.size(), 4) +
+                                  LittleEndian(name.size(), 2) + LittleEndian(0, 2);
+        const std::string versionToMethod = LittleEndian(20, 2) + LittleEndian(0, 2) + LittleEndian(0, 2);
+        const std::string timeAndDate = LittleEndian(0, 2) + LittleEndian(0x21, 2);
+        directory += LittleEndian(0x02014B50, 4) + LittleEndian(20, 2) + versionToMethod + timeAndDate + sizes +
+                     std::string(2 + 2 + 2 + 4, '\0') + LittleEndian(archive.size(), 4) + name;
+        archive += LittleEndian(0x04034B50, 4) + versionToMethod + timeAndDate + sizes + name + bytes;
+    }
+    const std::string count = LittleEndian(files.size(), 2);
+    return archive + directory + LittleEndian(0x06054B50, 4) + LittleEndian(0, 4) + count + count +
+           LittleEndian(directory.size(), 4) + LittleEndian(archive.size(), 4) + LittleEndian(0, 2);
+}
+
+// Items of `count` ids in one section: <item id='prefix1' .../> and so on.
+std::string Items(const char* prefix, int count, const std::string& attributes) {
+    std::string items;
+    for (int id = 1; id <= count; ++id)
+        items += "<item id='" + (prefix + std::to_string(id)) + "' " + attributes + "/>";
+    return items;
+}
 
 }  // namespace
 
@@ -324,6 +381,78 @@ TEST_CASE_FIXTURE(Loading, "a large skin loses nothing as its tables grow") {
         found += item && item->layout.x1 == id;
     }
     CHECK(found == kCount);
+}
+
+TEST_CASE_FIXTURE(Loading, "a package beyond the budgets is refused whole, and the earlier skin stays") {
+    // The largest square that decodes; three take more pixels than a load may.
+    constexpr int kBigSide = 5792;
+    static_assert(uint64_t{3} * 4 * kBigSide * kBigSide > kMaxSkinPixelBytes);
+    static_assert(uint64_t{1} * 4 * kBigSide * kBigSide <= kMaxSkinPixelBytes);
+    folder.Write("big.png", FlatPng(kBigSide));
+    WriteBitmap("kept.bmp", 3);
+    WriteBitmap("new.bmp", 5);
+    REQUIRE(LoadTheme("<font><item id='kept' fontface='Tahoma' fontsize='12'/></font>"
+                      "<image><item id='kept' value='kept.bmp'/></image>"
+                      "<constrol><item class='static' id='kept' left='1'/></constrol>") == 1);
+    const HFONT keptFont = Quilvo_UI_GetFont("kept");
+    const int gdiObjects = test::CountGdiObjects();
+
+    // Besides its excess each package replaces a font and a record, and brings an item of every other kind.
+    struct Excess {
+        const char* what;
+        std::string fonts, cursors, images;
+    };
+    const auto theme = [](const Excess& excess) {
+        return "<font><item id='kept' fontface='Arial' fontsize='20'/>" + excess.fonts + "</font>" +
+               "<color><item id='new' value='RGB(1,2,3)'/></color>"
+               "<cursor><item id='new' value='#32649'/>" +
+               excess.cursors + "</cursor><image><item id='new' value='new.bmp'/>" + excess.images +
+               "</image><command><item id='100' image='new'/></command>"
+               "<constrol><item class='static' id='kept' left='2'/></constrol>";
+    };
+    const Excess excesses[] = {
+        {"fonts", Items("font", kMaxSkinHandles, "fontface='Tahoma' fontsize='12'"), "", ""},
+        {"cursors", "", Items("cursor", kMaxSkinHandles, "value='hand'"), ""},
+        {"images", "", "", Items("image", kMaxSkinHandles / 2, "value='new.bmp'")},
+        {"pixels", "", "", Items("big", 3, "value='big.png'")},
+    };
+    const auto checkNothingKept = [&] {
+        CHECK(Quilvo_GetLastError() == 0);
+        CHECK(Quilvo_UI_GetFont("kept") == keptFont);
+        CHECK(WidthOf("kept") == 3);
+        CHECK(GetSkinResource().GetStaticItem("kept")->layout.x1 == 1);
+        for (const ResourceType type : {ResourceType::ColorItem, ResourceType::CursorItem, ResourceType::ImageItem}) {
+            CHECK(Quilvo_UI_GetResourceItem(static_cast<int>(type), "new") == 0);
+        }
+        CHECK(!GetSkinResource().GetMenuImage("100"));
+        CHECK(Quilvo_UI_GetResourceItem(0, "font1") == 0);
+        for (const char* image : {"new", "big1", "big1.png"}) CHECK(!Quilvo_UI_GetBitmapHandle(image));
+        CHECK(test::CountGdiObjects() == gdiObjects);
+    };
+    for (const Excess& excess : excesses) {
+        CAPTURE(excess.what);
+        CHECK(LoadTheme(theme(excess)) == 0);
+        checkNothingKept();
+    }
+    // An archive's images are decoded before its description is read, each under its entry name.
+    const std::string png = FlatPng(kBigSide);
+    CHECK(LoadZip(StoredZip({{"skin.xml", "<theme>" + theme({"archive", "", "", ""}) + "</theme>"},
+                             {"new.bmp", test::Picture{5, 2, test::kRed}.ToBmp()},
+                             {"big1.png", png},
+                             {"big2.png", png},
+                             {"big3.png", png}})) == 0);
+    checkNothingKept();
+
+    // Within the budgets the same package loads, and what is said to be there is handed out.
+    REQUIRE(LoadTheme(theme({"nothing", "", "", Items("big", 1, "value='big.png'")})) == 1);
+    CHECK(Quilvo_UI_GetFont("kept") != keptFont);
+    CHECK(GetSkinResource().GetStaticItem("kept")->layout.x1 == 2);
+    CHECK(Quilvo_UI_GetResourceItem(1, "new") == 1);
+    CHECK(WidthOf("new") == 5);
+    CHECK(Quilvo_UI_GetResourceItem(4, "big1") == 1);
+    CHECK(WidthOf("big1") == kBigSide);
+    REQUIRE(LoadZip(StoredZip({{"skin.xml", "<theme/>"}, {"big1.png", png}})) == 1);
+    CHECK(WidthOf("big1.png") == kBigSide);
 }
 
 TEST_CASE_FIXTURE(Loading, "damaged packages neither crash, leak nor print, and spare what was loaded before") {
