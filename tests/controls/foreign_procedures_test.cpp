@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/rows.h"
 #include "support/testing.h"
 
 using namespace quilvo;
@@ -58,36 +59,11 @@ const ControlKind kKinds[] = {
      },
      [](HWND combo) { return SendMessageA(combo, CB_GETCOUNT, 0, 0); },
      [](HWND combo, int row) { SendMessageA(combo, CB_SETCURSEL, row, 0); }},
-    {"SysTreeView32", TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE,
-     [](HWND tree) {
-         for (int row = 0; row < kRows; ++row) {
-             std::string text = "node " + std::to_string(row);
-             TVINSERTSTRUCTA insert{};
-             insert.hInsertAfter = TVI_LAST;
-             insert.item.mask = TVIF_TEXT;
-             insert.item.pszText = text.data();
-             SendMessageA(tree, TVM_INSERTITEMA, 0, ToParam(&insert));
-         }
-     },
+    {"SysTreeView32", TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE, [](HWND tree) { AddTreeRows(tree, kRows); },
      [](HWND tree) { return SendMessageA(tree, TVM_GETCOUNT, 0, 0); },
      [](HWND tree, int row) { SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, ToParam(TreeRow(tree, row))); }},
     {"SysListView32", LVS_REPORT | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE,
-     [](HWND list) {
-         char heading[] = "name";
-         LVCOLUMNA column{};
-         column.mask = LVCF_TEXT | LVCF_WIDTH;
-         column.cx = 150;
-         column.pszText = heading;
-         SendMessageA(list, LVM_INSERTCOLUMNA, 0, ToParam(&column));
-         for (int row = 0; row < kRows; ++row) {
-             std::string text = "item " + std::to_string(row);
-             LVITEMA item{};
-             item.mask = LVIF_TEXT;
-             item.iItem = row;
-             item.pszText = text.data();
-             SendMessageA(list, LVM_INSERTITEMA, 0, ToParam(&item));
-         }
-     },
+     [](HWND list) { AddReportRows(list, kRows, 150); },
      [](HWND list) { return SendMessageA(list, LVM_GETITEMCOUNT, 0, 0); },
      [](HWND list, int row) {
          LVITEMA state{};

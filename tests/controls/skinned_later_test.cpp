@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/rows.h"
 #include "support/scroll_sheet.h"
 #include "support/testing.h"
 
@@ -23,47 +24,23 @@ constexpr COLORREF kPaper = RGB(255, 255, 200);
 constexpr COLORREF kFace = kGreen;
 constexpr COLORREF kSpin = kYellow;
 
-std::string Row(int row) {
-    return "row " + std::to_string(row);
-}
-
 void Lines(HWND control) {
     std::string text;
-    for (int row = 0; row < kRows; ++row) text += Row(row) + "\r\n";
+    for (int row = 0; row < kRows; ++row) text += RowText(row) + "\r\n";
     SetWindowTextA(control, text.c_str());
 }
 
 void Strings(HWND control, UINT add, UINT select) {
-    for (int row = 0; row < kRows; ++row) SendMessageA(control, add, 0, ToParam(Row(row).c_str()));
+    for (int row = 0; row < kRows; ++row) SendMessageA(control, add, 0, ToParam(RowText(row).c_str()));
     SendMessageA(control, select, 2, 0);
 }
 
 void Nodes(HWND tree) {
-    for (int row = 0; row < kRows; ++row) {
-        std::string text = Row(row);
-        TVINSERTSTRUCTA insert{};
-        insert.hInsertAfter = TVI_LAST;
-        insert.item.mask = TVIF_TEXT;
-        insert.item.pszText = text.data();
-        SendMessageA(tree, TVM_INSERTITEMA, 0, ToParam(&insert));
-    }
+    AddTreeRows(tree, kRows);
 }
 
 void Report(HWND list) {
-    char heading[] = "name";
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = 120;
-    column.pszText = heading;
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, ToParam(&column));
-    for (int row = 0; row < kRows; ++row) {
-        std::string text = Row(row);
-        LVITEMA item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = row;
-        item.pszText = text.data();
-        SendMessageA(list, LVM_INSERTITEMA, 0, ToParam(&item));
-    }
+    AddReportRows(list, kRows, 120);
 }
 
 // More tabs than fit, so that the control shows its arrows.
